@@ -1,0 +1,34 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "runtime/services.hpp"
+
+namespace lk {
+
+/// Replaces files on a thread of its own, each whole or not at all. Of several texts for one file the last counts.
+class SaveWriter final : public Pinned {
+public:
+    explicit SaveWriter(Log& log) : log_(log), thread_([this] { work(); }) {}
+    ~SaveWriter() override;
+
+    void write(const std::filesystem::path& file, std::string text);
+    void flush();
+
+private:
+    void work();
+
+    Log& log_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::filesystem::path, std::string> waiting_;
+    bool writing_ = false;
+    bool closing_ = false;
+    std::thread thread_;
+};
+
+}  // namespace lk

@@ -1,0 +1,77 @@
+#include "runtime/store.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace lk {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr double largestNumber = 1e9;  // leaves room to count on
+
+Store::Scalar scalarFrom(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_number_integer() && std::abs(json.get<double>()) <= largestNumber) return json.get<int>();
+    return {};
+}
+
+struct ToJson {
+    Json operator()(std::monostate /*nothing*/) const { return nullptr; }
+    Json operator()(bool value) const { return value; }
+    Json operator()(int value) const { return value; }
+    Json operator()(const std::string& value) const { return value; }
+    Json operator()(const Store::Scalar& value) const { return std::visit(*this, value); }
+    Json operator()(const Store::List& list) const {
+        Json json = Json::array();
+        for (const auto& item : list) json.push_back((*this)(item));
+        return json;
+    }
+};
+
+}  // namespace
+
+Store::Store(Files& files, Log& log, std::string fileName) : files_(files), fileName_(std::move(fileName)) {
+    const auto text = files_.readSave(fileName_);
+    if (!text) return;
+    const Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        log.notice("the save " + fileName_ + " cannot be read, and is set aside");
+        files_.setSaveAside(fileName_);
+        return;
+    }
+    for (const auto& entry : json.items()) {
+        if (entry.value().is_array()) {
+            List list;
+            for (const auto& item : entry.value()) list.push_back(scalarFrom(item));
+            values_[entry.key()] = std::move(list);
+        } else {
+            values_[entry.key()] = scalarFrom(entry.value());
+        }
+    }
+}
+
+void Store::set(const std::string& key, std::variant<Scalar, List> value) {
+    auto& held = values_[key];
+    changed_ = changed_ || held != value;
+    held = std::move(value);
+}
+
+void Store::clear() {
+    changed_ = changed_ || !values_.empty();
+    values_.clear();
+}
+
+std::optional<std::string> Store::json(const std::string& key) const {
+    if (!values_.contains(key)) return std::nullopt;
+    return std::visit(ToJson{}, values_.at(key)).dump();
+}
+
+void Store::commit() {
+    if (!std::exchange(changed_, false)) return;
+    Json json = Json::object();
+    for (const auto& [key, value] : values_) json[key] = std::visit(ToJson{}, value);
+    files_.writeSave(fileName_, json.dump());
+}
+
+}  // namespace lk
