@@ -1,0 +1,103 @@
+#include "engine/drops.hpp"
+
+#include "engine/gamecontainer.hpp"
+
+namespace lk {
+namespace {
+
+constexpr Milliseconds boardDelay = 10;
+
+/// Brings a slot that was left at the stage's edge out from under the top bar and the scroll bar, so that it can be
+/// pressed again.
+void keepInReach(const Strip::Slot& slot) {
+    Point& position = slot.clip->pose.position;
+    if (position == slot.home) return;
+    const Matrix toStage = slot.clip->parent()->toStage();
+    const double margin = touchSize / 2;
+    const double top = touchSize + margin;
+    const Rect reach{margin, top, toStage.apply(slot.home).x - margin, stageRect.h - top - margin};
+    position = toStage.inverse().apply(reach.clamp(toStage.apply(position)));
+}
+
+}  // namespace
+
+void Drops::arm() {
+    for (auto& slot : game_.strip.slots()) {
+        slot.clip->arm(On::press, "downFun", [this, &slot](const Event&) { downFun(slot); });
+    }
+    game_.module.stageListeners().add(On::leave, "upFun1", [this](const Event&) { upFun1(); });
+    game_.module.stageListeners().add(On::release, "upFun", [this](const Event&) { upFun(); });
+}
+
+void Drops::disarm() {
+    if (std::exchange(globalMc, nullptr) != nullptr) game_.module.stage().stopDrag();
+    for (const auto& slot : game_.strip.slots()) slot.clip->off(On::press, "downFun");
+    game_.module.stageListeners().remove(On::leave, "upFun1");
+    game_.module.stageListeners().remove(On::release, "upFun");
+}
+
+void Drops::downFun(Strip::Slot& slot) {
+    if (globalMc != nullptr) return;
+    game_.playScreen.showItemName(game_.strip.nameOf(slot));
+    globalMc = &slot;
+    slot.clip->raise();
+
+    const auto closeUp = game_.record.closeUps.find(slot.kind());
+    if (closeUp == game_.record.closeUps.end()) return game_.module.stage().startDrag(*slot.clip);
+    game_.playScreen.showTrio(false);
+    if (isItemCloseUp(game_.gameMc.label())) return;
+    game_.router.lastFrame = game_.gameMc.label();
+    game_.strip.hideOpened(slot);
+    game_.gameMc.gotoAndStop(closeUp->second);
+}
+
+void Drops::upFun() {
+    Strip::Slot* slot = std::exchange(globalMc, nullptr);
+    if (slot == nullptr) return;
+    game_.playScreen.showItemName("");
+    game_.module.stage().stopDrag();
+    const int kind = slot->kind();  // a rule may move another item into the slot
+    for (const auto& rule : game_.game.dropRules) {
+        if (matches(rule, kind, *slot->clip)) apply(rule, *slot);
+    }
+    slot->clip->pose.position = slot->home;
+}
+
+void Drops::upFun1() {
+    const Strip::Slot* slot = std::exchange(globalMc, nullptr);
+    if (slot == nullptr) return;
+    game_.module.stage().stopDrag();
+    keepInReach(*slot);
+}
+
+bool Drops::matches(const DropRule& rule, int kind, const Clip& dragged) const {
+    if (rule.kind != kind || !game_.standsAt(rule.label)) return false;
+    if ((!rule.repeats && game_.progress.reached(rule.writes)) || !game_.progress.reached(rule.guard)) return false;
+    const Clip& target = game_.gameMc[rule.target];
+    const auto* stage = std::get_if<std::string>(&rule.targetState);
+    const bool ready =
+        stage != nullptr ? target.label() == *stage : target.frame() == frameNumber(target, rule.targetState);
+    return ready && target.hitTest(dragged);
+}
+
+void Drops::apply(const DropRule& rule, Strip::Slot& slot) {
+    const ClipPtr target = game_.gameMc[rule.target].shared();
+    slot.clip->visible = false;
+    slot.placed = rule.kept;
+    game_.progress.set(rule.writes.variable, rule.writes.value);
+
+    if (!rule.board) {
+        game_.enablefalse();
+        rule.action(*target);
+        if (!rule.kept) game_.strip.rearrange();
+        return;
+    }
+    (*target)[rule.board->part].visible = true;
+    game_.strip.rearrange();
+    if (!game_.progress.reached(rule.board->set)) return;
+    game_.progress.set(rule.board->completion, 1);
+    game_.enablefalse();
+    game_.after(boardDelay, [&rule, target] { rule.action(*target); });
+}
+
+}  // namespace lk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/strip.hpp"
+
+namespace lk {
+
+/// What a press on an item does: it opens the item's close-up, or drags it to where the game's drop rules may take it.
+class Drops {
+public:
+    explicit Drops(gamecontainer& game) : game_(game) {}
+
+    void arm();
+    void disarm();
+
+private:
+    /// The press on a slot.
+    void downFun(Strip::Slot& slot);
+    /// The release, anywhere.
+    void upFun();
+    /// The pointer leaves the stage.
+    void upFun1();
+
+    bool matches(const DropRule& rule, int kind, const Clip& dragged) const;
+    void apply(const DropRule& rule, Strip::Slot& slot);
+
+    gamecontainer& game_;
+    Strip::Slot* globalMc = nullptr;  ///< the pressed slot, from the press to the release
+};
+
+}  // namespace lk

@@ -1,0 +1,47 @@
+#include "engine/ending.hpp"
+
+#include "engine/gamecontainer.hpp"
+
+namespace lk {
+
+int starsFor(int seconds, const std::array<int, 4>& thresholds) {
+    return 1 + static_cast<int>(std::ranges::count_if(thresholds, [&](int most) { return seconds <= most; }));
+}
+
+void Ending::endAfter(Milliseconds delay) {
+    game_.after(delay, [this, play = playsEnded_] {
+        if (play != playsEnded_) return;
+        removel();
+        game_.gameMc.gotoAndStop("cong");
+    });
+}
+
+void Ending::removel() {
+    ++playsEnded_;
+    game_.stopAllSounds();
+    game_.playScreen.tearDown();
+    game_.drops.disarm();
+    game_.router.disarm();
+    game_.strip.removeScrollBar();
+}
+
+void Ending::congHandler() {
+    Clip& track = game_.gameMc;
+    const ClipPtr panel = game_.module.library().create("fgameCong");
+    track["congUI"].addChild(panel);
+    track.aliasChildrenOf(*panel);
+    game_.links.arm(track, {"android"});
+    track["starMc"].gotoAndStop(starsFor(game_.progress.timeCount, game_.record.ratingThresholds));
+    game_.title.LanguageFun();
+    game_.enabletrue();
+    game_.stopAllSounds();
+    game_.resetAndClear();
+    track["playagnbtn"].arm(On::tap, "playagnfn", [this](const Event&) { playagnfn(); });
+}
+
+void Ending::playagnfn() {
+    game_.resetAndClear();
+    game_.gameMc.gotoAndStop("start");
+}
+
+}  // namespace lk

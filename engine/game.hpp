@@ -1,0 +1,93 @@
+#pragma once
+
+// All that the engine knows about one game.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "runtime/clip.hpp"
+
+namespace lk {
+
+class gamecontainer;
+
+/// Holds once a progress variable has reached a value.
+struct Mark {
+    std::string variable;
+    int value = 1;
+};
+
+/// Holds when all of its marks do.
+using Marks = std::vector<Mark>;
+
+/// Items that leave the strip for good once the mark holds.
+struct UsedItems {
+    Mark when;
+    std::vector<int> kinds;
+};
+
+enum class ItemNameTrigger { press, hover };
+
+struct GameRecord {
+    std::string Game_Name;
+    std::string Game_url;  ///< the play page, which the share buttons pass on
+    std::string WalkThrough_url;
+    std::optional<std::string> helpPage;
+    std::string portalGameId;
+    std::string storeName;
+    std::vector<std::string> strInventoryObject;  ///< display names by item kind; entry 0 is empty
+    std::vector<std::string> variables;
+    std::map<int, std::string> closeUps;  ///< item kind -> the close-up that a press on it opens
+    std::vector<UsedItems> usedItems;
+    std::array<int, 4> ratingThresholds{};  ///< the most seconds for five, four, three and two stars
+    Milliseconds introWait = 0;
+    ItemNameTrigger itemNameTrigger = ItemNameTrigger::press;
+    bool bannerAtPlayStart = false;
+};
+
+struct LastFrame {};
+
+/// A frame by its number or label, or the last one.
+using Frame = std::variant<int, std::string, LastFrame>;
+
+int frameNumber(const Clip& clip, const Frame& frame);
+
+/// What an item does when it is released over its target.
+struct DropRule {
+    /// A target that collects a set of items, and moves only when the set is complete.
+    struct Board {
+        std::string part;  ///< the target's child that shows this item
+        Marks set;
+        std::string completion;
+    };
+
+    std::string label;
+    int kind = 0;
+    Mark writes;
+    bool repeats = false;  ///< acts even though `writes` holds already
+    Marks guard;
+    std::string target;
+    Frame targetState = 1;
+    bool kept = false;  ///< the item is hidden in its slot, to be shown again
+    std::optional<Board> board;
+    Clip::Script action;
+};
+
+using LabelHandler = std::function<void(gamecontainer&)>;
+
+struct Game {
+    GameRecord record;
+    std::map<std::string, LabelHandler> routes;  ///< rooms, views and item close-ups
+    std::vector<DropRule> dropRules;
+};
+
+inline bool isItemCloseUp(const std::string& label) {
+    return label.starts_with("iner");
+}
+
+}  // namespace lk

@@ -1,0 +1,67 @@
+#include "engine/locks.hpp"
+
+#include "engine/gamecontainer.hpp"
+
+namespace lk {
+namespace {
+
+std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
+    return clip.series(lock.dialPrefix, lock.answers.size());
+}
+
+}  // namespace
+
+void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
+    clip.stop();
+    for (Clip* dial : dialsOf(clip, lock)) {
+        dial->stop();
+        dial->arm(On::tap, "clk_fun", [this, lock, hasButton = button != nullptr](const Event& event) {
+            clk_fun(*event.current);
+            if (!hasButton) checkfun_open(*event.current->parent(), lock, nullptr);
+        });
+    }
+    if (button == nullptr) return;
+    button->stop();
+    button->arm(On::tap, "checkfun_open", [this, lock, held = std::weak_ptr(clip.shared())](const Event& event) {
+        if (const auto dials = held.lock()) checkfun_open(*dials, lock, event.current);
+    });
+}
+
+void Locks::clk_fun(Clip& dial) {
+    // A dial's last frame is never shown.
+    dial.gotoAndStop(dial.frame() + 1 < dial.lastFrame() ? dial.frame() + 1 : 1);
+    game_.playsound("click");
+}
+
+void Locks::checkfun_open(Clip& clip, const CombinationLock& lock, Clip* button) {
+    if (button != nullptr && button->frame() != 1) return;
+    const auto dials = dialsOf(clip, lock);
+    if (!std::ranges::equal(dials, lock.answers, {}, &Clip::frame)) return;
+    if (!lock.clue.empty() && game_.progress[lock.clue] == 0) return;
+
+    for (Clip* dial : dials) dial->disarm(On::tap, "clk_fun");
+    if (button != nullptr) {
+        button->disarm(On::tap, "checkfun_open");
+        button->gotoAndStop(2);
+    }
+    open(clip, lock.opening);
+}
+
+void Locks::Click_Movefun(Clip& clip, const Opening& opening) {
+    clip.arm(On::tap, "Movieclip_clk_fun",
+             [this, opening](const Event& event) { Movieclip_clk_fun(*event.current, opening); });
+}
+
+void Locks::Movieclip_clk_fun(Clip& clip, const Opening& opening) {
+    clip.disarm(On::tap, "Movieclip_clk_fun");
+    open(clip, opening);
+}
+
+void Locks::open(Clip& clip, const Opening& opening) {
+    if (!opening.sound.empty()) game_.playsound(opening.sound);
+    game_.enablefalse();
+    game_.progress.set(opening.variable, opening.value + 1);
+    clip.gotoAndPlay(opening.label);
+}
+
+}  // namespace lk

@@ -1,0 +1,24 @@
+#include "patterns/close_ups.hpp"
+
+#include "patterns/staged_clip.hpp"
+
+namespace lk {
+
+View tapCloseUp(std::string label, const TapObject& object) {
+    const auto arm = [counter = object.counter](gamecontainer& game, Clip& clip) {
+        game.locks.Click_Movefun(clip, {counter, game.progress[counter]});
+    };
+    return stagedView(
+        std::move(label), "",
+        {object.clip,
+         {{.passedWhen = {{object.counter}}, .offers = arm}, {.at = LastFrame{}, .rewards = object.rewards}}});
+}
+
+View clueCloseUp(std::string label, const Clue& clue) {
+    return plainView(std::move(label), "", [clue](gamecontainer& game) {
+        showParts(game.progress, game.gameMc, clue.parts);
+        if (game.progress.reached(clue.parts)) game.progress.set(clue.sets, 1);
+    });
+}
+
+}  // namespace lk

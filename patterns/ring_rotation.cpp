@@ -1,0 +1,14 @@
+#include "patterns/ring_rotation.hpp"
+
+namespace lk {
+
+Puzzle ringRotation(const RingRotation& rules) {
+    const auto rotateFun = [rules](const PuzzleTable& table, int button) {
+        table.move(rules.rings.at(button - 1), [table, goal = rules.goal] { table.winIfShowing(goal); });
+    };
+    return {rules.start, [buttons = rules.rings.size(), rotateFun](const PuzzleTable& table) {
+                table.arm("n", buttons, rotateFun);
+            }};
+}
+
+}  // namespace lk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "patterns/puzzle_view.hpp"
+
+namespace lk {
+
+/// The buttons `n1`, `n2`, … each turn their ring by one place.
+struct RingRotation {
+    Faces start;
+    Faces goal;
+    std::vector<Cycle> rings;
+};
+
+Puzzle ringRotation(const RingRotation& rules);
+
+}  // namespace lk

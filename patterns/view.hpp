@@ -1,0 +1,70 @@
+#pragma once
+
+// A game is a record and a table of rows, one for each label. The other files here make rows.
+
+#include "engine/gamecontainer.hpp"
+
+namespace lk {
+
+/// Something to be done with a view's clip, or with its copy in the room.
+using ClipAction = std::function<void(gamecontainer&, Clip&)>;
+
+/// What has to be entered into a lock or a pad.
+struct Combination {
+    enum class Input { dials, keys };
+
+    Input input = Input::dials;
+    std::string prefix;
+    std::vector<int> values;  ///< each dial's frame, or the keys in their order
+};
+
+/// A room, a view, a puzzle view or an item close-up. The label's name says which.
+struct View {
+    std::string label;
+    std::string parent;  ///< a view's room
+    LabelHandler arrive;
+
+    std::string clip;
+    ClipAction install;    ///< gives the clip its scripts
+    bool roomCopy = true;  ///< the room has a clip of the same name, and installs the same on it
+
+    Marks finished;       ///< when the room hides the view's hotspot; never if empty
+    std::string picture;  ///< what the room hides with it
+
+    std::vector<DropRule> dropRules;
+    std::optional<Combination> combination;
+};
+
+struct GameTables {
+    GameRecord record;
+    std::vector<View> views;
+};
+
+/// The tables as the engine wants them: a handler for each label, and one list of drop rules.
+Game assemble(GameTables tables);
+
+/// A row with nothing to it but, perhaps, a one-off at each arrival. Item close-ups and rooms have no parent.
+View plainView(std::string label, std::string parent = "", LabelHandler arrive = {});
+
+/// The row with other conditions for hiding its hotspot.
+View finishedWhen(Marks marks, View view);
+/// The row of a view whose clip has no copy in its room.
+View withoutRoomCopy(View view);
+
+/// An object to pick up.
+struct Reward {
+    std::string clip;
+    int kind = 0;
+    std::string counter;
+    int takenAt = 1;
+
+    Mark taken() const { return {counter, takenAt}; }
+};
+
+/// Arms the child of `holder`, or hides it once it is taken.
+void offer(gamecontainer& game, const Clip& holder, const Reward& reward);
+
+/// A view of one object, which the room shows too.
+View pickUpView(std::string label, std::string parent, const Reward& object);
+
+}  // namespace lk
