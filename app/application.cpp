@@ -1,0 +1,20 @@
+#include "app/application.hpp"
+
+namespace lk {
+
+Application::Application(const Services& services, const std::vector<ListedGame>& games)
+    : stage_(services), host_(stage_, "Host") {
+    for (const auto& game : games) {
+        catalogue_[game.name] = [game](Module& module) {
+            return std::make_unique<gamecontainer>(module, assemble({game.record(), game.views()}));
+        };
+    }
+    host_.run(std::make_unique<Shell>(host_, catalogue_));
+}
+
+gamecontainer* Application::game() const {
+    const Module* loaded = dynamic_cast<const Shell&>(*host_.program()).hub().loadedModule();
+    return loaded != nullptr ? dynamic_cast<gamecontainer*>(loaded->program()) : nullptr;
+}
+
+}  // namespace lk

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/playtest/rig.hpp"
+
+namespace lk {
+
+/// Plays with the pointer alone. An action made of several steps settles between them; what follows its last step
+/// is the caller's affair. Each throws PlayFailure if a player could not do it.
+class Player {
+public:
+    explicit Player(Rig& rig) : rig_(rig) {}
+
+    /// A point where the hit test gives the clip or one within it; nothing if it is out of reach.
+    std::optional<Point> reach(const Clip& clip) const;
+
+    void moveTo(Point point);
+    void press();
+    void release();
+    void hover(const Clip& clip);
+    void tap(const Clip& clip);
+    void drag(const Clip& clip, Point by);
+    void dragOnto(const Clip& clip, const Clip& target);
+
+    void slot(int number);
+    void home();
+    /// Taps the dial until it shows the frame.
+    void turn(const Clip& dial, int frame);
+    /// Scrolls the strip until the item can be pressed.
+    Clip& bringItem(int kind);
+    void go(const std::string& label);
+    /// A hotspot to the label that can be tapped now; null if there is none.
+    Clip* hotspotInReach(const std::string& label) const;
+
+private:
+    bool backOut();
+    /// The room to walk to next, on the way to one that has a hotspot to the label.
+    std::optional<std::string> nextRoom(const std::string& label) const;
+
+    Rig& rig_;
+};
+
+}  // namespace lk
