@@ -27,6 +27,7 @@ foreach(source IN LISTS tile_sources)
         DEPENDS baker ${source} COMMENT "Baking the tile ${name}" VERBATIM)
 endforeach()
 add_custom_target(art-tiles DEPENDS ${TILES})
+add_custom_target(all-modules ALL)
 
 # Makes the target art-<folder>, whose property OUTPUTS lists its baked scenes and sounds.
 function(bake_folder folder)
@@ -69,7 +70,8 @@ function(pack_module module game own pattern)
     add_custom_command(OUTPUT ${MODULES}/${module}.zip
         COMMAND baker pack ${MODULES}/${module}.zip ${game} ${inputs} ${FIELD_FONT}
         DEPENDS baker ${outputs} COMMENT "Packing ${module}" VERBATIM)
-    add_custom_target(module-${module} ALL DEPENDS ${MODULES}/${module}.zip)
+    add_custom_target(module-${module} DEPENDS ${MODULES}/${module}.zip)
+    add_dependencies(all-modules module-${module})
     list(TRANSFORM ARGN PREPEND art-)
     add_dependencies(module-${module} art-${own} ${ARGN})
     install(FILES ${MODULES}/${module}.zip DESTINATION ${CMAKE_INSTALL_DATADIR}/latchkey)

@@ -8,7 +8,7 @@ namespace {
 void checkKeys(const Source& entry) {
     entry.allow({"drawing", "name",    "frames", "keys",   "at",     "area",   "touch",    "pad",    "hidden",
                  "later",   "only",    "layers", "length", "labels", "rest",   "once",     "origin", "art",
-                 "faces",   "states",  "use",    "scale",  "turn",   "repeat", "optional", "text",   "caption",
+                 "faces",   "states",  "use",    "scale",  "turn",   "repeat", "with", "unless", "text",   "caption",
                  "field",   "box",     "size",   "colour", "bold",   "align",  "language", "photo",  "hide",
                  "dials",   "buttons", "cells",  "parts",  "prefix", "reward", "from"});
 }
@@ -84,6 +84,8 @@ Layer LayerReader::placed(const Source& entry) const {
     layer.hidden = entry.get("hidden", false);
     layer.later = entry.get("later", false);
     layer.only = entry.word("only");
+    layer.with = entry.word("with");
+    layer.unless = entry.word("unless");
     return layer;
 }
 
@@ -185,7 +187,6 @@ void LayerReader::addUses(const Source& entry, Layer& clip) const {
     use.symbol = entry.word("use");
     use.scale = entry.get("scale", 1.0);
     use.turn = entry.get("turn", 0.0);
-    use.optional = entry.get("optional", false);
     use.onStage = !use.at;
     if (!entry.has("repeat")) return clip.layers.push_back(std::move(use));
     const Source repeat = entry["repeat"];

@@ -92,9 +92,11 @@ private:
     void resolve(Json& clip) const {
         auto& children = clip["children"].get_ref<Json::array_t&>();
         std::erase_if(children, [&](const Json& child) {
+            if (child.contains("with") && !symbols_.contains(child.value("with", ""))) return true;
+            if (symbols_.contains(child.value("unless", ""))) return true;
             const std::string symbol = child.value("use", "");
             if (symbol.empty() || symbols_.contains(symbol)) return false;
-            if (partial_ || child["optional"] == true) return true;
+            if (partial_) return true;
             throw ArtError(child["where"], "unknown symbol \"" + symbol + "\"");
         });
         if (clip.contains("touch")) clip["areas"] = Json::array({toJson(extent(clip).atLeast(clip["touch"]))});
@@ -110,7 +112,7 @@ private:
     static void tidy(Json& clip) {
         clip.erase("touch");
         for (auto& child : clip["children"]) {
-            for (const char* key : {"where", "optional", "touch"}) child.erase(key);
+            for (const char* key : {"where", "with", "unless", "touch"}) child.erase(key);
             if (child.contains("picture")) child["picture"].erase("solid");
             if (child.contains("clip")) tidy(child["clip"]);
         }

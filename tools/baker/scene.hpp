@@ -53,6 +53,8 @@ struct Layer {
     bool hidden = false;
     bool later = false;
     std::string only;
+    std::string with;    ///< left out of a module that lacks this symbol
+    std::string unless;  ///< left out of a module that has it
 
     // clip
     std::vector<Layer> layers;
@@ -71,7 +73,6 @@ struct Layer {
     std::string symbol;
     double scale = 1;
     double turn = 0;
-    bool optional = false;
 
     // text, caption, field
     std::string words;

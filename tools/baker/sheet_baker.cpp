@@ -119,7 +119,7 @@ private:
             const Point at = layer.at ? pointOf(*layer.at, layer) : Point{};
             const double scale = layer.scale * (layer.onStage ? 1 : camera_.scale);
             pose = {layer.onStage ? at : camera_.toStage(at), scale, scale, layer.turn};
-            json = {{"use", layer.symbol}, {"where", layer.where}, {"optional", layer.optional}};
+            json = {{"use", layer.symbol}, {"where", layer.where}};
             addAreas(layer, pose, json);
         } else if (layer.kind == Layer::Kind::clip) {
             json["clip"] = clip(baked, origin);
@@ -135,6 +135,8 @@ private:
         pose.position = pose.position - parentOrigin;
 
         if (!layer.name.empty()) json["name"] = layer.name;
+        if (!layer.with.empty()) json["with"] = layer.with;
+        if (!layer.unless.empty()) json["unless"] = layer.unless;
         if (layer.hand) json["hand"] = true;
         if (layer.hidden) json["hidden"] = true;
         if (!layer.frames.empty()) json["frames"] = frameSpan(layer.frames, parent);

@@ -28,7 +28,7 @@ bool translated(const Symbol& symbol) {
 }
 
 void pose(Clip& clip, const Moment& moment) {
-    const int frames = clip.lastFrame() - (numbered(clip, 'q') ? 1 : 0);
+    const int frames = std::max(1, clip.lastFrame() - (numbered(clip, 'q') ? 1 : 0));
     const double progress = clip.symbol().once ? moment.onceProgress : moment.progress;
     clip.gotoAndStop(translated(clip.symbol()) ? moment.language : 1 + int(std::lround(progress * (frames - 1))));
     if (numbered(clip, 'i') && frames == 1) clip.visible = moment.partsPlaced;
