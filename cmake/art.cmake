@@ -6,6 +6,7 @@ set(MODULES ${PROJECT_BINARY_DIR}/modules)
 
 if(LATCHKEY_MODULES_FROM)
     file(CREATE_LINK ${LATCHKEY_MODULES_FROM} ${MODULES} SYMBOLIC)
+    install(DIRECTORY ${LATCHKEY_MODULES_FROM}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/latchkey)
     function(add_game_module)
     endfunction()
     function(add_host_module)

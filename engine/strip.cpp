@@ -57,8 +57,10 @@ void Strip::armItemName(const Slot& slot) {
     const bool hover = game_.record.itemNameTrigger == ItemNameTrigger::hover;
     slot.clip->on(hover ? On::over : On::press, hover ? "mouseOver" : "mouseOver1",
                   [this, &slot](const Event&) { game_.playScreen.showItemName(nameOf(slot)); });
-    slot.clip->on(hover ? On::out : On::release, hover ? "mouseOut" : "mouseOut1",
-                  [this](const Event&) { game_.playScreen.showItemName(""); });
+    slot.clip->on(hover ? On::out : On::release, hover ? "mouseOut" : "mouseOut1", [this, &slot](const Event&) {
+        // A press that opens a close-up hides its slot from under the pointer; the name stays until the release.
+        if (slot.clip->visible || !slot.placed) game_.playScreen.showItemName("");
+    });
 }
 
 std::string Strip::nameOf(const Slot& slot) const {

@@ -19,22 +19,20 @@ Surface load(const Archive& archive, const std::string& file, const char* type) 
     return Surface(required(IMG_LoadTyped_RW(streamOver(bytes), 1, type), file));
 }
 
-/// From three bytes a pixel to four, faster than the general conversion.
-void widen(const SDL_Surface& colours, SDL_Surface& wide) {
-    for (int y = 0; y < wide.h; ++y) {
-        const Uint8* from = row<Uint8>(colours, y).data();
-        for (Uint32& pixel : row<Uint32>(wide, y)) {
-            pixel = 0xff000000U | Uint32{from[0]} << 16U | Uint32{from[1]} << 8U | from[2];
+/// Some rows of the colours and their mask, if there is one, at four bytes a pixel.
+Surface joined(const SDL_Surface& colours, const SDL_Surface* mask, int top, int rows, Uint32 format) {
+    Surface band = blankSurface(colours.w, rows, format);
+    for (int y = 0; y < rows; ++y) {
+        const Uint8* from = row<Uint8>(colours, top + y).data();
+        for (Uint32& pixel : row<Uint32>(*band, y)) {
+            pixel = Uint32{from[0]} << 16U | Uint32{from[1]} << 8U | from[2];
             from += 3;
         }
+        if (mask == nullptr) continue;
+        const Uint8* alpha = row<Uint8>(*mask, top + y).data();
+        for (Uint32& pixel : row<Uint32>(*band, y)) pixel |= Uint32{*alpha++} << 24U;
     }
-}
-
-void applyMask(const SDL_Surface& mask, SDL_Surface& picture) {
-    for (int y = 0; y < picture.h; ++y) {
-        const Uint8* alpha = row<Uint8>(mask, y).data();
-        for (Uint32& pixel : row<Uint32>(picture, y)) pixel = (pixel & 0xffffffU) | Uint32{*alpha++} << 24U;
-    }
+    return band;
 }
 
 Surface resized(Surface picture, int width, int height) {
@@ -73,11 +71,20 @@ Surface decodePicture(const Archive& archive, const Picture& picture, int width,
         (mask && (mask->format->BytesPerPixel != 1 || mask->w != colours->w || mask->h != colours->h))) {
         throw std::runtime_error(picture.file + " is damaged");
     }
-    Surface whole = blankSurface(colours->w, colours->h, mask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
-    widen(*colours, *whole);
-    colours.reset();
-    if (mask) applyMask(*mask, *whole);
-    return resized(std::move(whole), width, height);
+    const Uint32 format = mask ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    if (height > colours->h) return resized(joined(*colours, mask.get(), 0, colours->h, format), width, height);
+
+    // Shrunk a band at a time, which spares a second copy of the whole picture.
+    constexpr int bandRows = 64;
+    Surface whole = blankSurface(width, height, format);
+    const auto source = [&](int y) { return (y * colours->h + height / 2) / height; };
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const Surface band =
+            resized(joined(*colours, mask.get(), source(top), source(top + rows) - source(top), format), width, rows);
+        for (int y = 0; y < rows; ++y) std::ranges::copy(row<Uint32>(*band, y), row<Uint32>(*whole, top + y).begin());
+    }
+    return whole;
 }
 
 Surface glowAround(SDL_Surface& picture, const Glow& glow, int margin) {

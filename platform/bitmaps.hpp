@@ -9,7 +9,7 @@
 
 namespace lk {
 
-/// Throws if the picture is damaged.
+/// Throws if the picture is damaged. May run on any thread.
 Surface decodePicture(const Archive& archive, const Picture& picture, int width, int height);
 
 /// The glow around a decoded picture, `margin` pixels wider on every side.

@@ -12,6 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Handle = Owned<PHYSFS_File, PHYSFS_close>;
+
 std::string lastError() {
     return PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
 }
@@ -19,14 +21,20 @@ std::string lastError() {
 class ZipArchive final : public Archive {
 public:
     ZipArchive(fs::path file, std::string mountPoint) : file_(std::move(file)), mountPoint_(std::move(mountPoint)) {
-        if (PHYSFS_mount(file_.c_str(), mountPoint_.c_str(), 1) != 0) return;
-        throw std::runtime_error(file_.string() + (fs::exists(file_) ? " is damaged" : " is missing"));
+        Handle zip(PHYSFS_openRead(file_.filename().c_str()));
+        if (!zip) throw std::runtime_error(file_.string() + " is missing");
+        // Unbuffered, reading the table of contents takes a system call for every field.
+        PHYSFS_setBuffer(zip.get(), 16384);
+        if (PHYSFS_mountHandle(zip.get(), file_.c_str(), mountPoint_.c_str(), 1) == 0) {
+            throw std::runtime_error(file_.string() + " is damaged");
+        }
+        std::ignore = zip.release();  // unmounting closes it
     }
 
     ~ZipArchive() override { PHYSFS_unmount(file_.c_str()); }
 
     std::string read(const std::string& name) const override {
-        const Owned<PHYSFS_File, PHYSFS_close> entry(PHYSFS_openRead((mountPoint_ + '/' + name).c_str()));
+        const Handle entry(PHYSFS_openRead((mountPoint_ + '/' + name).c_str()));
         const auto length = entry ? PHYSFS_fileLength(entry.get()) : -1;
         if (length >= 0 && static_cast<std::uintmax_t>(length) <= fs::file_size(file_)) {
             std::string bytes(length, '\0');
@@ -43,8 +51,10 @@ private:
 }  // namespace
 
 DiskFiles::DiskFiles(fs::path modules, fs::path saves, Log& log)
-    : modules_(std::move(modules)), saves_(std::move(saves)), writer_(log) {
+    : modules_(std::move(modules)), saves_(std::move(saves)), log_(log), writer_(log) {
     if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot read archives: " + lastError());
+    PHYSFS_permitSymbolicLinks(1);
+    PHYSFS_mount(modules_.c_str(), nullptr, 1);  // if this fails, every module is missing
 }
 
 DiskFiles::~DiskFiles() {
@@ -57,6 +67,7 @@ std::unique_ptr<Archive> DiskFiles::openModule(const std::string& name) {
 
 std::optional<std::string> DiskFiles::readSave(const std::string& name) {
     flush();
+    keepUntouched_.erase(name);
     std::error_code error;
     if (saves_.empty() || !fs::exists(saves_ / name, error)) return std::nullopt;
     std::ostringstream text;
@@ -71,11 +82,17 @@ void DiskFiles::setSaveAside(const std::string& name) {
         aside = saves_ / (name + ".unreadable" + std::to_string(n));
     }
     fs::rename(saves_ / name, aside, error);
-    if (error) keepUntouched_.insert(name);
+    if (!error) return;
+    keepUntouched_.insert(name);
+    log_.notice("cannot move " + (saves_ / name).string() + "; progress is not being saved");
 }
 
 void DiskFiles::writeSave(const std::string& name, std::string text) {
-    if (!saves_.empty() && !keepUntouched_.contains(name)) writer_.write(saves_ / name, std::move(text));
+    if (saves_.empty()) {
+        if (!std::exchange(toldOfNoFolder_, true)) log_.notice("there is no data folder; progress is not being saved");
+    } else if (!keepUntouched_.contains(name)) {
+        writer_.write(saves_ / name, std::move(text));
+    }
 }
 
 fs::path modulesFolder() {

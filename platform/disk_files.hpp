@@ -22,6 +22,8 @@ public:
 private:
     std::filesystem::path modules_;
     std::filesystem::path saves_;
+    Log& log_;
+    bool toldOfNoFolder_ = false;
     std::set<std::string> keepUntouched_;  ///< unreadable saves that could not be set aside
     SaveWriter writer_;
 };

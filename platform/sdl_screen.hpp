@@ -11,7 +11,7 @@ namespace lk {
 /// that it has on this screen, and the least recently drawn ones are dropped when they outgrow a budget.
 class SdlScreen final : public Screen {
 public:
-    SdlScreen(SDL_Renderer& renderer, Log& log) : renderer_(renderer), log_(log) {}
+    SdlScreen(SDL_Renderer& renderer, Log& log);
 
     void draw(const DrawList& list) override;
     /// For when the renderer has lost its textures.
@@ -24,21 +24,28 @@ private:
         long lastDrawn = 0;
     };
 
+    /// Pixels of a bitmap for each stage unit.
+    Point density() const;
+    Surface decode(const Archive& archive, const Picture& picture) const;
+    /// Decodes side by side all that the list needs and the cache lacks.
+    void decodeMissing(const DrawList& list);
     void drawPicture(const DrawItem& item, const Picture& picture);
     void drawText(const DrawItem& item, const Text& text);
-    /// Null, after one report, if `make` throws.
+    /// Null if `make` throws.
     template <class Make>
-    const Bitmap* bitmap(const std::string& key, const Make& make);
+    const Bitmap* bitmap(const Archive* archive, const std::string& key, const Make& make);
     void blit(const Bitmap& bitmap, const Rect& rect, const DrawItem& item);
     void keepWithinBudget();
 
     SDL_Renderer& renderer_;
     Log& log_;
+    bool onGpu_;
     Typesetter typesetter_;
     SDL_Point output_{};
     Matrix toScreen_;
     std::map<std::string, Bitmap> cache_;
     std::set<std::string> damaged_;
+    const Archive* reported_ = nullptr;  ///< only compared: a damaged module gets one line
     long frame_ = 0;
 };
 

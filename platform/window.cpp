@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <filesystem>
 #include <string_view>
 
 #include "runtime/pages.hpp"
@@ -7,10 +8,26 @@
 namespace lk {
 namespace {
 
-constexpr Milliseconds displayFrame = 1000.0 / 60;
+Milliseconds displayFrame(SDL_Window& window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(&window), &mode);
+    return 1000.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : 60);
+}
 
 void allowLandscapeOnly() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
+
+/// Linux offers OpenGL even without a GPU, by an emulation that is far heavier than SDL's own software renderer.
+void avoidEmulatedGpu() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return;
+    std::error_code ignored;
+    for (const char* gpu : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}) {
+        if (std::filesystem::exists(gpu, ignored)) return;
+    }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;  // the others cannot do without OpenGL
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool hasTouchScreen() {
@@ -45,6 +62,7 @@ Window::Video::Video() {
         SDL_Quit();
         throw std::runtime_error("no display to open a window on");
     }
+    avoidEmulatedGpu();
 }
 
 Window::Window(bool fullscreen, Log& log)
@@ -63,7 +81,7 @@ void Window::run(Stage& stage) {
         // What is about to change anyway, such as the hub before a load completes, is not worth a picture.
         if (moving || !due || *due > begun + 1 || !stage.pending()) present(stage);
 
-        const Milliseconds wake = moving ? begun + displayFrame : due.value_or(begun + 1000);
+        const Milliseconds wake = moving ? begun + displayFrame(*window_) : due.value_or(begun + 1000);
         SDL_Event event;
         const int sleep = static_cast<int>(std::ceil(std::max(0.0, wake - clock.now())));
         if (SDL_WaitEventTimeout(&event, sleep) == 0) continue;
@@ -78,8 +96,11 @@ void Window::present(const Stage& stage) {
     DrawList list = stage.drawList();
     if (drawn_ == list) return;
     screen_.draw(list);
+    if (!std::exchange(shown_, true)) {
+        SDL_ShowWindow(window_.get());
+        screen_.draw(list);  // not every system keeps what a hidden window was given
+    }
     drawn_ = std::move(list);
-    if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
 }
 
 Point Window::toStage(int x, int y) const {
@@ -184,8 +205,8 @@ void Window::showHandCursor(bool on) {
 }
 
 void Window::openPage(const Page& page) {
-    if (!isWebAddress(page.address) || SDL_OpenURL(page.address.c_str()) != 0)
-        log_.notice("cannot open " + page.address);
+    if (!isWebAddress(page.address)) return log_.notice(page.address + " is no web address, and is not opened");
+    if (SDL_OpenURL(page.address.c_str()) != 0) log_.notice("cannot open " + page.address);
 }
 
 }  // namespace lk

@@ -95,8 +95,8 @@ Clip* Clip::targetAt(Point inParent) {
     if (!visible || !takesPointer) return nullptr;
     const Point local = pose.matrix().inverse().apply(inParent);
     const auto clips = childClips();
-    for (auto child = clips.rbegin(); child != clips.rend(); ++child) {
-        if (Clip* target = (*child)->targetAt(local))
+    for (auto above = clips.size(); above > 0; --above) {
+        if (Clip* target = clips[above - 1]->targetAt(local))
             return childrenTakePointer && !target->name.empty() ? target : this;
     }
     return std::ranges::any_of(areas(), [&](const Rect& area) { return area.contains(local); }) ? this : nullptr;

@@ -21,7 +21,9 @@ Module* Stage::nextToRun() const {
 std::optional<Milliseconds> Stage::nextFrame() const {
     const auto root = root_.lock();
     if (!root || !root->anyPlaying()) return std::nullopt;
-    return double(std::max(frame_, static_cast<long>(now_ / frameTime)) + 1) * frameTime;
+    auto passed = static_cast<long>(now_ / frameTime);
+    if (double(passed) * frameTime > now_) --passed;  // the division may round up to a frame that is still to come
+    return double(std::max(frame_, passed) + 1) * frameTime;
 }
 
 void Stage::update() {

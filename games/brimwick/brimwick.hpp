@@ -1,10 +1,13 @@
 #pragma once
 
-#include "patterns/view.hpp"
+#include "patterns/gap_slide.hpp"
 
 namespace lk::brimwick {
 
 GameRecord record();
 std::vector<View> views();
+
+/// The sliding puzzle's rules.
+GapSlide roundels();
 
 }  // namespace lk::brimwick

@@ -1,6 +1,5 @@
 #include "games/brimwick/brimwick.hpp"
 #include "patterns/close_ups.hpp"
-#include "patterns/gap_slide.hpp"
 #include "patterns/gates.hpp"
 #include "patterns/lock_view.hpp"
 #include "patterns/ring_rotation.hpp"
@@ -55,16 +54,16 @@ Puzzle rings() {
     });
 }
 
-Puzzle roundels() {
-    return gapSlide({
+}  // namespace
+
+GapSlide roundels() {
+    return {
         .start = {2, 6, 5, 4, 3, 1, 7},
         .goal = {1, 2, 3, 4, 5, 6, 7},
         .neighbours = {{4, 2}, {5, 1, 3, 6, 4}, {6, 2}, {1, 5, 2, 7}, {4, 6, 2}, {7, 3, 2, 5}, {4, 6}},
         .gap = 7,
-    });
+    };
 }
-
-}  // namespace
 
 std::vector<View> views() {
     const std::vector<int> candles{27, 28, 29, 30, 31};
@@ -125,7 +124,7 @@ std::vector<View> views() {
         labelGateView("zoom39", "main3", {.clip = "puzz39", .takes = item(40), .door = "door5", .puzzle = "zoom62",
                                           .solved = "puzzle62", .reward = {"obj41", 41, "puzzle39"}}),
         puzzleView("zoom62", "main3", {.clip = "puzz62", .solved = "puzzle62", .returnsTo = "zoom39",
-                                       .puzzle = roundels()}),
+                                       .puzzle = gapSlide(roundels())}),
         targetView("zoom41", "main3", {.clip = "puzz41", .takes = board({39, 41, 42}, "i39_hit1"),
                                        .rewards = {{"obj43", 43, "puzzle41"}}}),
 

@@ -1,7 +1,5 @@
 #include "games/quorrel/quorrel.hpp"
 #include "patterns/close_ups.hpp"
-#include "patterns/free_cell_move.hpp"
-#include "patterns/gap_slide.hpp"
 #include "patterns/gates.hpp"
 #include "patterns/lock_view.hpp"
 #include "patterns/pad_view.hpp"
@@ -25,24 +23,24 @@ void walkThroughTheBlast(gamecontainer& game, Clip& /*gate*/) {
     if (game.standsAt("zoom29")) game.after(10, [&game] { game.gameMc.gotoAndStop("main4"); });
 }
 
-Puzzle keyStone() {
-    return freeCellMove({
+}  // namespace
+
+FreeCellMove keyStone() {
+    return {
         .start = {2, 2, 2, 2, 2, 2, 3, 3, 2, 3, 1},
         .neighbours = {{3}, {7, 3}, {1, 2, 4, 6}, {3, 5}, {6, 4, 10}, {3, 5, 9}, {2}, {9}, {6, 8, 10, 11}, {9, 5}, {9}},
         .goalCell = 7,
-    });
+    };
 }
 
-Puzzle altarTiles() {
-    return gapSlide({
+GapSlide altarTiles() {
+    return {
         .start = {8, 7, 6, 5, 9, 4, 3, 2, 1},
         .goal = {1, 2, 3, 4, 9, 5, 6, 7, 8},
         .neighbours = {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 4, 6, 8}, {5, 3, 9}, {4, 8}, {7, 5, 9}, {6, 8}},
         .gap = 9,
-    });
+    };
 }
-
-}  // namespace
 
 std::vector<View> views() {
     // clang-format off
@@ -85,7 +83,7 @@ std::vector<View> views() {
                                           .solved = "puzzle61", .revealed = "puzzle40",
                                           .reward = {"obj24", 24, "puzzle24"}}),
         puzzleView("zoom61", "main2", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom24",
-                                       .puzzle = keyStone(), .dealtWhenSolved = true}),
+                                       .puzzle = freeCellMove(keyStone()), .dealtWhenSolved = true}),
 
         // The tomb gallery
         plainView("main3"),
@@ -98,7 +96,7 @@ std::vector<View> views() {
                                           .solved = "puzzle62", .revealed = "puzzle39", .unlocksAtGate = false,
                                           .reward = {"obj16", 16, "puzzle16"}}),
         puzzleView("zoom62", "main3", {.clip = "puzz62", .solved = "puzzle62", .returnsTo = "zoom16",
-                                       .puzzle = altarTiles(), .dealtWhenSolved = true}),
+                                       .puzzle = gapSlide(altarTiles()), .dealtWhenSolved = true}),
         lockView("zoom17", "main3", {.clip = "zm17_mc", .answers = {3, 5, 2, 4}, .counter = "puzzle17",
                                      .clue = "puzzle36", .spends = {16}, .rewards = {{"obj17", 17, "puzzle17", 2}}}),
         targetView("zoom20", "main3", {.clip = "zm20_mc", .takes = {.kinds = {fire}, .kept = true},

@@ -6,11 +6,11 @@ namespace lk::baker {
 namespace {
 
 void checkKeys(const Source& entry) {
-    entry.allow({"drawing", "name",    "frames", "keys",   "at",     "area",   "touch",    "pad",    "hidden",
-                 "later",   "only",    "layers", "length", "labels", "rest",   "once",     "origin", "art",
-                 "faces",   "states",  "use",    "scale",  "turn",   "repeat", "with", "unless", "text",   "caption",
-                 "field",   "box",     "size",   "colour", "bold",   "align",  "language", "photo",  "hide",
-                 "dials",   "buttons", "cells",  "parts",  "prefix", "reward", "from"});
+    entry.allow({"drawing", "name",   "frames",  "keys",   "at",     "area",   "touch",  "pad",      "hidden",
+                 "later",   "only",   "layers",  "length", "labels", "rest",   "once",   "origin",   "art",
+                 "faces",   "states", "use",     "scale",  "turn",   "repeat", "with",   "unless",   "text",
+                 "caption", "field",  "box",     "size",   "colour", "bold",   "align",  "language", "photo",
+                 "hide",    "dials",  "buttons", "cells",  "parts",  "prefix", "reward", "from"});
 }
 
 void readKeys(const Source& entry, Layer& layer) {

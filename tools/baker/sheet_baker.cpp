@@ -42,7 +42,7 @@ private:
         return baked;
     }
 
-    Point pointOf(const Spot& spot, const Layer& layer) const {
+    static Point pointOf(const Spot& spot, const Layer& layer) {
         if (const auto* point = std::get_if<Point>(&spot)) return *point;
         if (layer.drawing == nullptr) throw ArtError(layer.where, "no drawing is named");
         return layer.drawing->solidBounds(std::get<std::string>(spot)).centre();

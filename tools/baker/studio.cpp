@@ -104,7 +104,8 @@ Print Studio::text(const Layer& layer) const {
         if (entry == texts_.end()) throw ArtError(layer.where, "unknown text \"" + layer.words + "\"");
         const auto translation = entry->second.find(layer.style.language);
         if (translation == entry->second.end() || translation->second.empty()) {
-            throw ArtError(layer.where, "text \"" + layer.words + "\" has no translation into " + layer.style.language);
+            throw ArtError(layer.where, "text \"" + layer.words + "\" has no translation into " + layer.style.language +
+                                            " in texts.yaml");
         }
         words = translation->second;
     }

@@ -29,10 +29,11 @@ std::string plain(const std::string& value) {
 
 void checkKinds(Rig& rig, Words& words, bool wanted) {
     const auto held = rig.game().strip.kinds();
-    for (const int kind : words.wholes()) {
+    do {
+        const int kind = words.whole();
         require((std::ranges::count(held, kind) > 0) == wanted, (wanted ? "item " : "no item ") + std::to_string(kind),
                 "the strip \"" + listed(held) + '"');
-    }
+    } while (!words.empty());
 }
 
 void checkFrame(Rig& rig, Words& words) {

@@ -8,7 +8,9 @@ namespace {
 
 void play(const std::string& file, const std::string& data) {
     std::ifstream script(file);
-    if (!script) throw lk::PlayFailure("0: expected a script, found no such file");
+    if (!script || std::filesystem::is_directory(file)) {
+        throw lk::PlayFailure("0: expected a script, found no such file");
+    }
     const lk::TemporaryFolder empty;
     lk::Rig rig(data.empty() ? empty.path() : std::filesystem::path(data));
     const auto tellNotices = [&] {

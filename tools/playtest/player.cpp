@@ -70,6 +70,14 @@ void Player::hover(const Clip& clip) {
                                      : "it covered, untouchable or off the stage"));
 }
 
+void Player::pointAt(const Node& node) {
+    const auto* clip = dynamic_cast<const Clip*>(&node);
+    if (const auto point = clip != nullptr ? reach(*clip) : std::nullopt) return moveTo(*point);
+    const Rect place = node.boundsOnStage().intersected(stageRect);
+    if (place.empty()) throw PlayFailure("expected " + node.name + " on the stage, found it off the stage");
+    moveTo(place.centre());
+}
+
 void Player::tap(const Clip& clip) {
     hover(clip);
     press();
@@ -85,7 +93,7 @@ void Player::drag(const Clip& clip, Point by) {
     release();
 }
 
-void Player::dragOnto(const Clip& clip, const Clip& target) {
+void Player::dragOnto(const Clip& clip, const Node& target) {
     drag(clip, target.boundsOnStage().centre() - clip.boundsOnStage().centre());
 }
 
@@ -113,7 +121,9 @@ Clip& Player::bringItem(int kind) {
     const auto slot = std::ranges::find_if(slots, [&](const auto& one) { return one.placed && one.kind() == kind; });
     if (slot == slots.end()) throw PlayFailure("expected item " + std::to_string(kind) + " in the strip, found none");
     Clip& item = *slot->clip;
-    if (stageRect.contains(item.toStage().apply({})) || !item.shown()) return item;
+    // One that was left lying on the scene scrolls with the strip, and so may have come under the top bar.
+    const bool covered = item.pose.position != slot->home && !reach(item);
+    if ((stageRect.contains(item.toStage().apply({})) && !covered) || !item.shown()) return item;
 
     const Clip& thumb = rig_.clip("_mcScrollbar.thumb");
     const Rect track = rig_.clip("_mcScrollbar.track").boundsOnStage();
@@ -135,13 +145,11 @@ Clip* Player::hotspotInReach(const std::string& label) const {
 }
 
 bool Player::backOut() {
-    for (const char* name : {"closeBtn", "downbtn"}) {
-        const Clip* button = rig_.game().gameMc.find(name);
-        if (button == nullptr) continue;
-        tap(*button);
-        return true;
-    }
-    return false;
+    const Clip& track = rig_.game().gameMc;
+    const Clip* button = track.find("closeBtn");
+    if (button == nullptr) button = track.find("downbtn");
+    if (button != nullptr) tap(*button);
+    return button != nullptr;
 }
 
 std::optional<std::string> Player::nextRoom(const std::string& label) const {

@@ -16,10 +16,13 @@ public:
     void moveTo(Point point);
     void press();
     void release();
+    /// Fails unless the clip is in reach.
     void hover(const Clip& clip);
+    /// Moves to where it stands, even if it is hidden, covered or locked and something else, or nothing, is hit there.
+    void pointAt(const Node& node);
     void tap(const Clip& clip);
     void drag(const Clip& clip, Point by);
-    void dragOnto(const Clip& clip, const Clip& target);
+    void dragOnto(const Clip& clip, const Node& target);
 
     void slot(int number);
     void home();

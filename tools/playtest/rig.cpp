@@ -1,5 +1,6 @@
 #include "tools/playtest/rig.hpp"
 
+#include <cmath>
 #include <sstream>
 
 namespace lk {
@@ -38,10 +39,15 @@ Node* Rig::find(const std::string& path) {
     return node;
 }
 
-Clip& Rig::clip(const std::string& path) {
-    if (auto* found = dynamic_cast<Clip*>(find(path))) return *found;
+Node& Rig::node(const std::string& path) {
+    if (Node* found = find(path)) return *found;
     throw PlayFailure("expected a clip " + path + ", found none" +
                       (loadedGame() != nullptr ? " at " + game().gameMc.label() : " and no game"));
+}
+
+Clip& Rig::clip(const std::string& path) {
+    if (auto* found = dynamic_cast<Clip*>(&node(path))) return *found;
+    throw PlayFailure("expected a clip " + path + ", found a text field");
 }
 
 void Rig::wait(Milliseconds time) {
@@ -65,7 +71,8 @@ void Rig::settle() {
                               game().gameMc.label());
         }
         const Milliseconds toNext = stage().nextDue().value_or(clock.time) - clock.time;
-        wait(toNext > 0 ? toNext : displayFrame);
+        // Whole milliseconds, so that rounding never makes a script's wait fall just short of a delay of its length.
+        wait(std::ceil(toNext > 0 ? toNext : displayFrame));
     }
 }
 

@@ -35,7 +35,8 @@ public:
     gamecontainer& game() const;
     /// A clip or text field by its path from the scene track, or from "host"; null if there is none.
     Node* find(const std::string& path);
-    /// Fails if there is none.
+    /// Each fails if there is none.
+    Node& node(const std::string& path);
     Clip& clip(const std::string& path);
 
     void wait(Milliseconds time);

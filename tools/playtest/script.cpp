@@ -25,6 +25,7 @@ Number parsed(const std::string& word) {
 void runAction(Rig& rig, const std::string& action, Words& words, bool settles) {
     Player player(rig);
     const auto clip = [&] { return rig.clip(words.word()).shared(); };
+    const auto place = [&] { return rig.node(words.word()).shared_from_this(); };
     const std::map<std::string, std::function<void()>> actions{
         {"slot", [&] { player.slot(words.whole()); }},
         {"home", [&] { player.home(); }},
@@ -47,18 +48,18 @@ void runAction(Rig& rig, const std::string& action, Words& words, bool settles) 
         {"drop",
          [&] {
              const ClipPtr item = player.bringItem(words.whole()).shared();
-             player.dragOnto(*item, *clip());
+             player.dragOnto(*item, *place());
          }},
         {"drag",
          [&] {
              const ClipPtr held = clip();
-             words.take("onto") ? player.dragOnto(*held, *clip())
+             words.take("onto") ? player.dragOnto(*held, *place())
                                 : player.drag(*held, {words.number(), words.number()});
          }},
-        {"hover", [&] { player.hover(*clip()); }},
+        {"hover", [&] { player.pointAt(*place()); }},
         {"press",
          [&] {
-             player.hover(*clip());
+             player.pointAt(*place());
              player.press();
          }},
         {"release", [&] { player.release(); }},

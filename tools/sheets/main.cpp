@@ -1,6 +1,7 @@
 // Shows a module's labels and symbols in their states, without running any game. tools/sheets.sh is the way in.
 
 #include <iostream>
+#include <set>
 
 #include "platform/disk_files.hpp"
 #include "platform/system.hpp"
@@ -40,6 +41,17 @@ bool holds(const Symbol& symbol, const Test& test) {
     return test(symbol) || std::ranges::any_of(symbol.children, [&](const Placement& child) {
                return child.symbol() != nullptr && holds(*child.symbol(), test);
            });
+}
+
+/// The frames at which a clip may rest, and others spread evenly between them.
+std::set<int> samplesOf(const Symbol& symbol, int most) {
+    std::set frames{1, std::min(2, symbol.length), std::min(3, symbol.length), symbol.length};
+    for (const auto& [label, frame] : symbol.labels) {
+        if (!translated(symbol)) frames.insert(frame);
+    }
+    const int more = most - static_cast<int>(frames.size());
+    for (int i = 1; i <= more; ++i) frames.insert(std::max(1, symbol.length * i / (more + 1)));
+    return frames;
 }
 
 class Viewer {
@@ -108,15 +120,12 @@ private:
         if (changes) overview_.add(stage, name + " at its end", true);
 
         if (changes) {
-            int longest = 1;
-            for (const Clip* subject : subjects) longest = std::max(longest, subject->lastFrame());
             ContactSheet sheet(folder_ / (name + "-states"), 3, 4, library_.log());
             const bool once = any([](const Symbol& symbol) { return symbol.once; });
-            const int samples = std::min(longest, once ? 9 : 11);
-            for (int i = 0; i < samples; ++i) {
-                // The first frames are often resting states; the rest are spread evenly.
-                const int frame = i < 3 ? i : 2 + (longest - 3) * (i - 2) / std::max(1, samples - 3);
-                sheet.add(at({double(frame) / std::max(1, longest - 1), 0}), "frame " + std::to_string(frame + 1));
+            const Clip& longest = **std::ranges::max_element(subjects, {}, &Clip::lastFrame);
+            for (const int frame : samplesOf(longest.symbol(), once ? 9 : 11)) {
+                const double progress = double(frame - 1) / std::max(1, longest.lastFrame() - 1);
+                sheet.add(at({progress, 0}), "frame " + std::to_string(frame));
             }
             for (const double progress : once ? std::vector{.35, .7} : std::vector<double>{}) {
                 sheet.add(at({1, progress}), "playing once");
