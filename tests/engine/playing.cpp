@@ -1,0 +1,57 @@
+#include "tests/engine/playing.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace lk {
+
+void Playing::play(const std::string& script) {
+    std::istringstream lines(script);
+    try {
+        runScript(rig(), lines);
+    } catch (const PlayFailure& failure) {
+        throw PlayFailure(std::string("line ") + failure.what() + ", in:\n" + script);
+    }
+}
+
+void Playing::load(int slot, const Json& store) {
+    rig().restart();
+    std::ofstream(saves_.path() / ("Game" + std::to_string(slot) + "-EPISODE1.json")) << store;
+    play("!slot " + std::to_string(slot) + "\n!wait 1");
+}
+
+void Playing::resume(int slot, const std::string& label, const std::vector<int>& kinds, Json store) {
+    store["saved"] = "saved";
+    store["labelname"] = label;
+    int number = 0;
+    for (const int kind : kinds) {
+        store["inven" + std::to_string(++number)] = {true, true, kind, 'i' + std::to_string(kind)};
+    }
+    load(slot, store);
+}
+
+void Playing::changeRecords(const std::function<void(GameRecord&)>& change) {
+    auto games = listedGames();
+    for (auto& listed : games) {
+        GameRecord record = listed.record();
+        change(record);
+        listed.record = [record] { return record; };
+    }
+    rig_.emplace(saves_.path(), std::move(games));
+}
+
+std::vector<std::string> Playing::effectsOf(const std::string& script) {
+    const Audio::Channel before = rig().audio.last;
+    play(script);
+    Library& library = game().module.library();
+    std::vector<std::string> effects;
+    for (const auto& [channel, playing] : rig().audio.channels) {
+        if (channel <= before || playing.looped) continue;
+        for (const auto& name : library.manifest().sounds) {
+            if (library.sound(name) == playing.sound) effects.push_back(name);
+        }
+    }
+    return effects;
+}
+
+}  // namespace lk

@@ -1,0 +1,93 @@
+// The strip when it is long or full, and objects that are armed side by side.
+
+#include <numeric>
+
+#include "tests/engine/playing.hpp"
+
+namespace lk {
+namespace {
+
+class LongStrip : public Playing {
+protected:
+    /// Quorrel has 33 kinds for the 34 slots, so the Axe, which is in the last, is there twice.
+    static std::vector<int> everything() {
+        std::vector<int> kinds(Strip::inventaryitemcount - 1);
+        std::iota(kinds.begin(), kinds.end(), 1);
+        kinds.push_back(14);
+        return kinds;
+    }
+};
+
+TEST_F(LongStrip, APickUpIsIgnoredUntilASlotIsFree) {
+    resume(quorrelSlot, "zoom30", everything());
+    EXPECT_THAT(effectsOf("!tap obj33"), testing::IsEmpty());
+    play(R"(
+        expect unlocked
+        expect shown obj33
+        expect store puzzle33 -
+        go zoom5
+        drop 1 zm5_mc
+        expect store inven1 [true, true, 2, "i2"]
+        expect store inven33 [true, true, 14, "i14"]
+        expect store inven34 []
+        go zoom30
+        tap obj33
+        expect store inven34 [true, true, 33, "i33"])");
+}
+
+TEST_F(LongStrip, ScrollsToItsLastSlotWhichCanBeEmptied) {
+    resume(quorrelSlot, "zoom15", everything());
+    play(R"(
+        drag _mcScrollbar.thumb 0 800
+        drag mcContent.mcContainer.i34 onto zm15_mc
+        expect store i14_hit 1
+        expect store inven34 [])");
+    const Clip& slots = rig().clip("mcContent.mcContainer");
+    EXPECT_NEAR(slots.boundsOnStage().y + slots.boundsOnStage().h, stageRect.h, 1);
+
+    // These scroll back by themselves.
+    play(R"(
+        open 19
+        drop 20 in5_mc
+        go zoom5
+        drop 1 zm5_mc
+        expect lacks 1 20)");
+}
+
+using Objects = Playing;
+
+TEST_F(Objects, FlyFromThePointerToTheirSlot) {
+    resume(quorrelSlot, "zoom1", {2, 3});
+    play("!tap obj1");
+    const Clip& icon = rig().clip("_tween1");
+    EXPECT_EQ(icon.toStage().apply({}), rig().stage().pointer());
+    play("wait 800");
+    EXPECT_EQ(icon.toStage().apply({}), rig().clip("mcContent.mcContainer.i3").toStage().apply({}));
+}
+
+TEST_F(Objects, EachKeepWhatTheyWereLastArmedWith) {
+    resume(quorrelSlot, "zoom28", {}, {{"puzzle28", 1}});
+    game().pickUps.object_takenfun(rig().clip("zm28_mc.obj29"), 2, "puzzle2", 4);
+    play(R"(
+        tap zm28_mc.obj28
+        expect hidden zm28_mc.obj28
+        expect store puzzle28 2
+        tap zm28_mc.obj29
+        expect strip 28 2
+        expect store puzzle2 5
+        expect store puzzle29 -)");
+}
+
+TEST_F(Objects, ALockWithNoButtonOpensAtTheLastTurn) {
+    resume(quorrelSlot, "zoom21");
+    game().locks.openLock(rig().clip("zm21_mc"), {.answers = {1, 2, 1, 3}, .opening = {"puzzle21"}}, nullptr);
+    play(R"(
+        dials zm21_mc 1 2 1 2
+        expect store puzzle21 -
+        tap zm21_mc.q4
+        expect store puzzle21 1
+        expect frame zm21_mc last)");
+}
+
+}  // namespace
+}  // namespace lk
