@@ -10,7 +10,7 @@ void checkKeys(const Source& entry) {
                  "later",   "only",   "layers",  "length", "labels", "rest",   "once",   "origin",   "art",
                  "faces",   "states", "use",     "scale",  "turn",   "repeat", "with",   "unless",   "text",
                  "caption", "field",  "box",     "size",   "colour", "bold",   "align",  "language", "photo",
-                 "hide",    "dials",  "buttons", "cells",  "parts",  "prefix", "reward", "from"});
+                 "hide",    "dials",  "buttons", "cells",  "parts",  "prefix", "solved", "reward",   "from"});
 }
 
 void readKeys(const Source& entry, Layer& layer) {
@@ -162,7 +162,16 @@ void LayerReader::addSeries(const Source& entry, const std::string& key, Layer& 
             entry.has("faces") ? stamped(entry, blank(entry), id) : std::vector{sprite(entry, blank(entry), id)},
             member);
         if (key == "dials") ++member.length;
-        clip.layers.push_back(std::move(member));
+        clip.layers.push_back(member);
+        if (!entry.has("solved")) continue;
+        // Dials start afresh at every arrival, so a lock that stands open wears a picture of its combination.
+        const auto face = entry["solved"].numbers(entry.ids(key).size()).at(number - 1);
+        if (face < 1 || face > double(member.layers.size())) entry.fail("\"solved\" names a face that is not there");
+        Layer picture = placed(entry);
+        picture.kind = Layer::Kind::art;
+        picture.selection = member.layers.at(std::size_t(face) - 1).selection;
+        picture.frames = "last";
+        clip.layers.push_back(std::move(picture));
     }
 }
 
