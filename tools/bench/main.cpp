@@ -6,6 +6,7 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "tools/bench/measures.hpp"
 
@@ -59,6 +60,7 @@ void reportAll() {
 
     std::vector<double> starts(repeats);
     for (auto& took : starts) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // an X server resets itself after its last client
         const Milliseconds start = wallTime();
         took = std::stod(inFreshProcess("start", 0).at(0)) - start;
     }
