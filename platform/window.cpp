@@ -38,13 +38,15 @@ bool hasTouchScreen() {
 }
 
 SDL_Window* createWindow(bool fullscreen) {
-    SDL_Rect desktop{0, 0, int(stageRect.w), int(stageRect.h)};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const double fit = std::min({1.0, desktop.w / stageRect.w, desktop.h / stageRect.h});
+    SDL_Rect display{0, 0, int(stageRect.w), int(stageRect.h)};
+    fullscreen ? SDL_GetDisplayBounds(0, &display) : SDL_GetDisplayUsableBounds(0, &display);
+    const double fit = std::min({1.0, display.w / stageRect.w, display.h / stageRect.h});
+    // A full screen is asked for at its own size, since there may be no window manager to enlarge it.
+    const SDL_Point size =
+        fullscreen ? SDL_Point{display.w, display.h} : SDL_Point{int(stageRect.w * fit), int(stageRect.h * fit)};
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullscreen || hasTouchScreen() ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
-    return required(SDL_CreateWindow("Latchkey", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(stageRect.w * fit),
-                                     int(stageRect.h * fit), flags),
+                         (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+    return required(SDL_CreateWindow("Latchkey", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
                     "cannot open a window");
 }
 
@@ -67,7 +69,7 @@ Window::Video::Video() {
 
 Window::Window(bool fullscreen, Log& log)
     : log_(log),
-      window_(createWindow(fullscreen)),
+      window_(createWindow(fullscreen || hasTouchScreen())),
       renderer_(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
       screen_(*renderer_, log) {}
 
