@@ -228,7 +228,7 @@ void Drawing::light(const Selection& selection, const Rect& window, Raster& colo
 
 Rect Drawing::roughBounds(const Selection& selection) const {
     constexpr double unitsPerPixel = 4;
-    Rect canvas = stageRect.grown(240);
+    Rect canvas = stageRect.grown(400);
     for (const double taller : {0, 2400}) {  // only the strip reaches far below the stage
         canvas.h += taller;
         const Rect found =
