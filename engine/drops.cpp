@@ -74,10 +74,7 @@ bool Drops::matches(const DropRule& rule, int kind, const Clip& dragged) const {
     if (rule.kind != kind || !game_.standsAt(rule.label)) return false;
     if ((!rule.repeats && game_.progress.reached(rule.writes)) || !game_.progress.reached(rule.guard)) return false;
     const Clip& target = game_.gameMc[rule.target];
-    const auto* stage = std::get_if<std::string>(&rule.targetState);
-    const bool ready =
-        stage != nullptr ? target.label() == *stage : target.frame() == frameNumber(target, rule.targetState);
-    return ready && target.hitTest(dragged);
+    return standsAt(target, rule.targetState) && target.hitTest(dragged);
 }
 
 void Drops::apply(const DropRule& rule, Strip::Slot& slot) {

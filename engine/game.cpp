@@ -8,4 +8,9 @@ int frameNumber(const Clip& clip, const Frame& frame) {
     return clip.lastFrame();
 }
 
+bool standsAt(const Clip& clip, const Frame& frame) {
+    const auto* label = std::get_if<std::string>(&frame);
+    return label != nullptr ? clip.label() == *label : clip.frame() == frameNumber(clip, frame);
+}
+
 }  // namespace lk

@@ -56,6 +56,8 @@ struct LastFrame {};
 using Frame = std::variant<int, std::string, LastFrame>;
 
 int frameNumber(const Clip& clip, const Frame& frame);
+/// A label holds for all frames up to the next label.
+bool standsAt(const Clip& clip, const Frame& frame);
 
 /// What an item does when it is released over its target.
 struct DropRule {

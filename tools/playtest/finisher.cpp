@@ -11,11 +11,6 @@ bool holds(const gamecontainer& game, int kind) {
     return std::ranges::count(game.strip.kinds(), kind) > 0;
 }
 
-bool standsAt(const Clip& clip, const Frame& frame) {
-    const auto* label = std::get_if<std::string>(&frame);
-    return label != nullptr ? clip.label() == *label : clip.frame() == frameNumber(clip, frame);
-}
-
 std::string describe(const gamecontainer& game) {
     std::string text = game.gameMc.label() + " with the strip \"";
     for (const int kind : game.strip.kinds()) text += (text.ends_with('"') ? "" : " ") + std::to_string(kind);
