@@ -1,3 +1,11 @@
-# The games that are built: the hub's slot, and the name of the folders under games/ and assets/.
+# The ten games: the hub's slot, and the name of the folders under games/ and assets/.
 game(1 quorrel)
 game(2 brimwick)
+game(3 ostravel)
+game(4 pellucine)
+game(5 varnholt)
+game(6 zindera)
+game(7 crovanta)
+game(8 lumbrisk)
+game(9 ydrossel)
+game(10 kestrune)

@@ -4,16 +4,32 @@
 
 namespace lk {
 
-int starsFor(int seconds, const std::array<int, 4>& thresholds) {
-    return 1 + static_cast<int>(std::ranges::count_if(thresholds, [&](int most) { return seconds <= most; }));
+int starsFor(int seconds, const std::array<int, 4>& thresholds, RatingBands bands) {
+    int stars = 1;
+    for (std::size_t band = 0; band < thresholds.size(); ++band) {
+        const bool inclusive = bands == RatingBands::boundsInclusive || band == 0;
+        if (inclusive ? seconds <= thresholds[band] : seconds < thresholds[band]) ++stars;
+    }
+    return stars;
 }
 
 void Ending::endAfter(Milliseconds delay) {
+    if (std::exchange(asked_, true)) return;
     game_.after(delay, [this, play = playsEnded_] {
         if (play != playsEnded_) return;
         removel();
-        game_.gameMc.gotoAndStop("cong");
+        showEnding(playsEnded_);
     });
+}
+
+void Ending::endTornDown(Milliseconds delay) {
+    if (std::exchange(asked_, true)) return;
+    removel();
+    game_.after(delay, [this, play = playsEnded_] { showEnding(play); });
+}
+
+void Ending::showEnding(int play) {
+    if (play == playsEnded_) game_.gameMc.gotoAndStop("cong");
 }
 
 void Ending::removel() {
@@ -31,7 +47,8 @@ void Ending::congHandler() {
     track["congUI"].addChild(panel);
     track.aliasChildrenOf(*panel);
     game_.links.arm(track, {"android"});
-    track["starMc"].gotoAndStop(starsFor(game_.progress.timeCount, game_.record.ratingThresholds));
+    track["starMc"].gotoAndStop(
+        starsFor(game_.progress.timeCount, game_.record.ratingThresholds, game_.record.ratingBands));
     game_.title.LanguageFun();
     game_.enabletrue();
     game_.stopAllSounds();

@@ -33,6 +33,12 @@ struct UsedItems {
 
 enum class ItemNameTrigger { press, hover };
 
+/// Which play times on a rating threshold earn the better rating.
+enum class RatingBands {
+    boundsInclusive,  ///< a time equal to any threshold
+    firstInclusive,   ///< only the first threshold; from each later one on, the lower rating
+};
+
 struct GameRecord {
     std::string Game_Name;
     std::string Game_url;  ///< the play page, which the share buttons pass on
@@ -45,9 +51,12 @@ struct GameRecord {
     std::map<int, std::string> closeUps;  ///< item kind -> the close-up that a press on it opens
     std::vector<UsedItems> usedItems;
     std::array<int, 4> ratingThresholds{};  ///< the most seconds for five, four, three and two stars
+    RatingBands ratingBands = RatingBands::boundsInclusive;
     Milliseconds introWait = 0;
     ItemNameTrigger itemNameTrigger = ItemNameTrigger::press;
     bool bannerAtPlayStart = false;
+    /// The sound panel's music and effects captions go back to their first frame when their switch goes on.
+    bool captionsResetBySwitch = false;
 };
 
 struct LastFrame {};

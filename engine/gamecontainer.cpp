@@ -7,7 +7,8 @@ namespace lk {
 gamecontainer::gamecontainer(Module& owner, Game tables)
     : module(owner),
       game(std::move(tables)),
-      gameMc(owner.root()["gamecontainer"]["gameMc"]),
+      container(owner.root()["gamecontainer"]),
+      gameMc(container["gameMc"]),
       progress(game, owner.store(record.storeName)) {
     init();
 }

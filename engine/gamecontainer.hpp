@@ -24,7 +24,8 @@ public:
     Module& module;
     const Game game;
     const GameRecord& record = game.record;
-    Clip& gameMc;  ///< the scene track
+    Clip& container;  ///< the module root's child that holds the scene track
+    Clip& gameMc;     ///< the scene track
 
     AdvertClient adverts;
     Progress progress;
@@ -46,6 +47,12 @@ public:
     void enablefalse() { gameMc.takesPointer = false; }
     /// Input lock off.
     void enabletrue() { gameMc.takesPointer = true; }
+    /// The container's own pointer switch, over everything of the game. Apart from the input lock: neither releases
+    /// the other.
+    void lockContainer() { container.takesPointer = false; }
+    void unlockContainer() { container.takesPointer = true; }
+    /// Whether either switch keeps the pointer from the scene track.
+    bool inputLocked() const { return !gameMc.takesPointer || !container.takesPointer; }
     /// Plays an effect, if effects are on.
     void playsound(const std::string& name);
     void stopAllSounds() { module.stage().services().audio.stopAll(); }

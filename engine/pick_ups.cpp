@@ -19,7 +19,8 @@ void PickUps::object_takenfunfalse(Clip& object, const PickUp& pickUp) {
     object.disarm(On::tap, "object_takenfunfalse");
 }
 
-void PickUps::clickFunction(const PickUp& pickUp) {
+void PickUps::clickFunction(PickUp pickUp) {
+    pickUp.play = game_.ending.playsEnded();
     game_.enablefalse();
     Clip& icon = game_.gameMc["_tween1"];
     icon.gotoAndStop(pickUp.kind);
@@ -38,9 +39,11 @@ void PickUps::tweenOncompleteFunction(Clip& icon, const PickUp& pickUp) {
 }
 
 void PickUps::OncompleteFunction(int slotNumber, Clip& icon, const PickUp& pickUp) {
+    icon.visible = false;
+    // The save was cleared when the play ended.
+    if (pickUp.play != game_.ending.playsEnded()) return;
     game_.strip.fill(slotNumber, pickUp.kind);
     game_.progress.set(pickUp.writes.variable, pickUp.writes.value);
-    icon.visible = false;
     game_.progress.markSaved();
     game_.enabletrue();
 }

@@ -17,12 +17,13 @@ private:
     struct PickUp {
         int kind;
         Mark writes;
+        int play = 0;  ///< the play it was taken in; a flight that outlives it lands nowhere
     };
 
     /// The tap.
     void object_takenfunfalse(Clip& object, const PickUp& pickUp);
     /// Puts the fly icon at the pointer.
-    void clickFunction(const PickUp& pickUp);
+    void clickFunction(PickUp pickUp);
     /// The flight.
     void tweenOncompleteFunction(Clip& icon, const PickUp& pickUp);
     /// The landing.

@@ -37,6 +37,7 @@ void PlayScreen::startgame() {
     // The hub comes straight here, so this is where a save is continued.
     game_.progress.savePresent() ? game_.progress.sharedfun() : game_.progress.dropLeftovers();
 
+    game_.ending.playStarts();
     game_.strip.ScrollbarContentExampleView();
     game_.router.backFrame = game_.router.lastFrame = "";
     game_.sound.bgsoundon = game_.sound.effctsound = true;

@@ -27,6 +27,9 @@ void soundMc::init() {
     panel["effectsoundBtn"].arm(On::tap, "effectcontrol", [this](const Event&) { effectcontrol(); });
     panel["bgsoundBtn"].arm(On::tap, "bgcontrol", [this](const Event&) { bgcontrol(); });
     panel["_closeBtn"].arm(On::tap, "closefun", [this](const Event&) { closefun(); });
+    if (game_.record.captionsResetBySwitch) {
+        for (const char* caption : {"musicMc", "effectMc"}) panel[caption].gotoAndStop(1);
+    }
     effectfun();
     Soundinit();
 
@@ -54,6 +57,7 @@ void soundMc::Soundinit() {
     game_.module.stage().services().audio.stop(mySoundChanel);
     if (game_.sound.bgsoundon) {
         mySoundChanel = game_.module.playSound("soundBg", game_.sound.volumse, true);
+        if (game_.record.captionsResetBySwitch) (*thisAccess)["musicMc"].gotoAndStop(1);
     } else {
         game_.stopAllSounds();
     }
@@ -72,6 +76,7 @@ void soundMc::effectcontrol() {
 
 void soundMc::effectfun() {
     (*thisAccess)["effectsoundBtn"].gotoAndStop(game_.sound.effctsound ? 1 : 2);
+    if (game_.sound.effctsound && game_.record.captionsResetBySwitch) (*thisAccess)["effectMc"].gotoAndStop(1);
 }
 
 void soundMc::checkSlider() {

@@ -19,7 +19,7 @@ void Scheduler::cancel(TimerId id) {
 void Scheduler::tween(Node& node, const Tween& tween, Action done) {
     for (auto& earlier : tweens_) {
         if (earlier.node.get() != &node) continue;
-        for (const auto value : {&Tween::x, &Tween::y, &Tween::scale, &Tween::rotation}) {
+        for (const auto value : {&Tween::x, &Tween::y, &Tween::scale, &Tween::rotation, &Tween::alpha}) {
             if (tween.*value) (earlier.goal.*value).reset();
         }
     }
@@ -41,6 +41,7 @@ void Scheduler::moveTweens() {
         if (goal.scale) pose.scaleX = std::lerp(from.scaleX, *goal.scale, t);
         if (goal.scale) pose.scaleY = std::lerp(from.scaleY, *goal.scale, t);
         if (goal.rotation) pose.rotation = std::lerp(from.rotation, *goal.rotation, t);
+        if (goal.alpha) pose.alpha = std::lerp(from.alpha, *goal.alpha, t);
     }
 }
 

@@ -15,6 +15,7 @@ struct Tween {
     std::optional<double> y;
     std::optional<double> scale;
     std::optional<double> rotation;
+    std::optional<double> alpha;
     Ease ease = Ease::out;
 };
 

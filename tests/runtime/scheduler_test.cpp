@@ -69,14 +69,18 @@ TEST_F(Scheduling, ATweenEasesOutUnlessToldOtherwise) {
 TEST_F(Scheduling, ATweenHasArrivedWhenItSaysSoAndThenLetsGo) {
     root.pose.position = {7, 7};
     Pose arrived;
-    scheduler.tween(root, {.duration = 100, .y = 20, .scale = .5, .rotation = 90}, [&] {
+    scheduler.tween(root, {.duration = 100, .y = 20, .scale = .5, .rotation = 90, .alpha = 0}, [&] {
         arrived = root.pose;
         root.pose = {};
     });
     EXPECT_EQ(stage.nextDue(), stage.now()) << "it moves at the display's rate";
     EXPECT_TRUE(stage.pending());
-    wait(500);
+    wait(50);
+    EXPECT_GT(root.pose.alpha, 0);
+    EXPECT_LT(root.pose.alpha, 1);
+    wait(450);
     EXPECT_EQ(arrived.matrix(), (Pose{{7, 20}, .5, .5, 90}.matrix()));
+    EXPECT_EQ(arrived.alpha, 0);
     EXPECT_EQ(root.pose.matrix(), Matrix{});
     EXPECT_EQ(stage.nextDue(), std::nullopt);
 }

@@ -65,7 +65,7 @@ void checkText(Rig& rig, Words& words) {
 void runCheck(Rig& rig, Words& words) {
     const auto& pages = rig.device.pages;
     const auto checkInput = [&](const std::string& wanted) {
-        requireEqual("input", wanted, rig.game().gameMc.takesPointer ? "unlocked" : "locked");
+        requireEqual("input", wanted, rig.game().inputLocked() ? "locked" : "unlocked");
     };
     const std::map<std::string, std::function<void()>> checks{
         {"label", [&] { requireEqual("label", words.word(), rig.game().gameMc.label()); }},

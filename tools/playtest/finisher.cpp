@@ -135,7 +135,7 @@ bool Finisher::enter(const Combination& combination, const Clip& clip) {
     if (first == nullptr || !first->listeners.has(dials ? On::tap : On::press) || !firstTry(clip.path())) return false;
     int place = 0;
     for (const int value : combination.values) {
-        if (!rig_.game().gameMc.takesPointer) return true;  // it has opened early
+        if (rig_.game().inputLocked()) return true;  // it has opened early
         const Clip& control = clip[combination.prefix + std::to_string(dials ? ++place : value)];
         dials ? player_.turn(control, value) : player_.tap(control);
     }

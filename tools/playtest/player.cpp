@@ -63,7 +63,7 @@ void Player::release() {
 void Player::hover(const Clip& clip) {
     if (const auto point = reach(clip)) return moveTo(*point);
     const gamecontainer* game = rig_.loadedGame();
-    const bool locked = game != nullptr && game->gameMc.contains(clip) && !game->gameMc.takesPointer;
+    const bool locked = game != nullptr && game->gameMc.contains(clip) && game->inputLocked();
     throw PlayFailure("expected " + clip.name + " in reach, found " +
                       (!clip.shown() ? "it hidden"
                        : locked      ? "input locked"

@@ -59,7 +59,7 @@ void Rig::wait(Milliseconds time) {
 
 bool Rig::settled() {
     const gamecontainer* loaded = loadedGame();
-    return !stage().pending() && (loaded == nullptr || (loaded->gameMc.takesPointer && !loaded->gameMc.anyPlaying()));
+    return !stage().pending() && (loaded == nullptr || (!loaded->inputLocked() && !loaded->gameMc.anyPlaying()));
 }
 
 void Rig::settle() {
@@ -67,7 +67,7 @@ void Rig::settle() {
         if (clock.time - start > patience) {
             failOnHandlerErrors();
             throw PlayFailure(std::string("expected the game to settle, found it ") +
-                              (game().gameMc.takesPointer ? "moving" : "locked") + " after 30 seconds at " +
+                              (game().inputLocked() ? "locked" : "moving") + " after 30 seconds at " +
                               game().gameMc.label());
         }
         const Milliseconds toNext = stage().nextDue().value_or(clock.time) - clock.time;

@@ -24,7 +24,7 @@ void failOnItemHeldTwice(std::vector<int> kinds) {
 void print(const Rig& rig, const std::string& move) {
     std::cout << std::lround(rig.clock.time) << " ms, ";
     if (const gamecontainer* game = rig.loadedGame()) {
-        std::cout << game->gameMc.label() << (game->gameMc.takesPointer ? "" : " locked") << ", strip";
+        std::cout << game->gameMc.label() << (game->inputLocked() ? " locked" : "") << ", strip";
         for (const int kind : game->strip.kinds()) std::cout << ' ' << kind;
     } else {
         std::cout << "hub";
