@@ -14,7 +14,7 @@ public:
 
     void tapped(const PuzzleTable& table, int place) {
         if (finishing_) return;
-        const bool free = table.cell(place).frame() == FreeCellMove::freeCell;
+        const bool free = table.cell(place).frame() == rules_.freeFace;
         table.cell(place).glow = Glow{};
         if (selected_ == 0) {
             if (!free) selected_ = place;
@@ -36,14 +36,14 @@ private:
             self->checkfun(table);
         };
         table.move(
-            {selected_, to}, [table, finish] { table.game().after(finishDelay, finish); }, settleTime);
+            {selected_, to}, [table, finish] { table.after(finishDelay, finish); }, settleTime);
     }
 
     void refuse(const PuzzleTable& table) {
         finishing_ = true;
         table.clearGlow();
         table.game().enablefalse();
-        table.game().after(finishDelay, [self = shared_from_this(), table] {
+        table.after(finishDelay, [self = shared_from_this(), table] {
             self->letGo();
             table.game().enabletrue();
         });
@@ -58,6 +58,7 @@ private:
     void checkfun(const PuzzleTable& table) const {
         if (!rules_.won(table.faces())) return;
         table.disarm();
+        // Stored even if the player leaves meanwhile.
         table.game().after(winDelay, [table] { table.puzzle1Solved(); });
     }
 

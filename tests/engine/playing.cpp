@@ -40,6 +40,23 @@ void Playing::changeRecords(const std::function<void(GameRecord&)>& change) {
     rig_.emplace(saves_.path(), std::move(games));
 }
 
+void Playing::changeViews(const std::function<void(std::vector<View>&)>& change) {
+    auto games = listedGames();
+    for (auto& listed : games) {
+        std::vector<View> views = listed.views();
+        change(views);
+        listed.views = [views] { return views; };
+    }
+    rig_.emplace(saves_.path(), std::move(games));
+}
+
+/// The row of the label, to be replaced.
+View& rowOf(std::vector<View>& views, const std::string& label) {
+    const auto row = std::ranges::find(views, label, &View::label);
+    if (row == views.end()) throw std::logic_error("no row for " + label);
+    return *row;
+}
+
 std::vector<std::string> Playing::effectsOf(const std::string& script) {
     const Audio::Channel before = rig().audio.last;
     play(script);

@@ -15,6 +15,8 @@ using Json = nlohmann::json;
 inline constexpr int quorrelSlot = 1;
 inline constexpr int brimwickSlot = 2;
 
+View& rowOf(std::vector<View>& views, const std::string& label);
+
 /// The real application, with short cuts into the middle of a game.
 class Playing : public testing::Test {
 protected:
@@ -32,6 +34,9 @@ protected:
     void resume(int slot, const std::string& label, const std::vector<int>& kinds = {}, Json store = Json::object());
     /// Starts the application again with a change to every game's record.
     void changeRecords(const std::function<void(GameRecord&)>& change);
+    /// Starts the application again with a change to every game's rows, so that a test can try its own rows on a
+    /// built game's art.
+    void changeViews(const std::function<void(std::vector<View>&)>& change);
     /// Starts the application again on other modules.
     void useModules(const std::filesystem::path& folder) { rig_.emplace(saves_.path(), listedGames(), folder); }
 

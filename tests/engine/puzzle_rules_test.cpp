@@ -40,7 +40,7 @@ int shortestSolution(const GapSlide& rules) {
 
 int shortestSolution(const FreeCellMove& rules) {
     const auto steps = [&](const Faces& faces) {
-        const auto free = [&](int cell) { return faces.at(cell - 1) == FreeCellMove::freeCell; };
+        const auto free = [&](int cell) { return faces.at(cell - 1) == rules.freeFace; };
         std::vector<Cycle> moves;
         for (int from = 1; from <= std::ssize(faces); ++from) {
             for (const int to : rules.neighbours.at(from - 1)) {
