@@ -83,9 +83,13 @@ void Drops::apply(const DropRule& rule, Strip::Slot& slot) {
     slot.placed = rule.kept;
     game_.progress.set(rule.writes.variable, rule.writes.value);
 
+    if (!rule.jumpTo.empty()) {
+        if (!rule.kept) game_.strip.rearrange();
+        return game_.gameMc.gotoAndStop(rule.jumpTo);
+    }
     if (!rule.board) {
         game_.enablefalse();
-        rule.action(*target);
+        act(rule, target);
         if (!rule.kept) game_.strip.rearrange();
         return;
     }
@@ -94,7 +98,13 @@ void Drops::apply(const DropRule& rule, Strip::Slot& slot) {
     if (!game_.progress.reached(rule.board->set)) return;
     game_.progress.set(rule.board->completion, 1);
     game_.enablefalse();
-    game_.after(boardDelay, [&rule, target] { rule.action(*target); });
+    game_.after(boardDelay, [this, &rule, target] { act(rule, target); });
+}
+
+void Drops::act(const DropRule& rule, const ClipPtr& target) {
+    rule.action(*target);
+    // An action that moved the scene track took away the clip whose end would have unlocked input.
+    if (!target->onDisplay()) game_.enabletrue();
 }
 
 }  // namespace lk

@@ -22,6 +22,8 @@ private:
 
     bool matches(const DropRule& rule, int kind, const Clip& dragged) const;
     void apply(const DropRule& rule, Strip::Slot& slot);
+    /// Plays the target, as the rule says.
+    void act(const DropRule& rule, const ClipPtr& target);
 
     gamecontainer& game_;
     Strip::Slot* globalMc = nullptr;  ///< the pressed slot, from the press to the release

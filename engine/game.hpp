@@ -59,7 +59,10 @@ struct GameRecord {
     bool captionsResetBySwitch = false;
 };
 
-struct LastFrame {};
+/// The last frame, or one that many frames before it.
+struct LastFrame {
+    int before = 0;
+};
 
 /// A frame by its number or label, or the last one.
 using Frame = std::variant<int, std::string, LastFrame>;
@@ -87,6 +90,7 @@ struct DropRule {
     bool kept = false;  ///< the item is hidden in its slot, to be shown again
     std::optional<Board> board;
     Clip::Script action;
+    std::string jumpTo;  ///< in place of the action: the scene track goes there, and input stays on
 };
 
 using LabelHandler = std::function<void(gamecontainer&)>;

@@ -48,13 +48,18 @@ void Locks::checkfun_open(Clip& clip, const CombinationLock& lock, Clip* button)
 }
 
 void Locks::Click_Movefun(Clip& clip, const Opening& opening) {
-    clip.arm(On::tap, "Movieclip_clk_fun",
-             [this, opening](const Event& event) { Movieclip_clk_fun(*event.current, opening); });
+    Click_Movefun(clip, opening, clip);
 }
 
-void Locks::Movieclip_clk_fun(Clip& clip, const Opening& opening) {
+void Locks::Click_Movefun(Clip& clip, const Opening& opening, Clip& plays) {
+    clip.arm(On::tap, "Movieclip_clk_fun", [this, opening, held = std::weak_ptr(plays.shared())](const Event& event) {
+        if (const auto played = held.lock()) Movieclip_clk_fun(*event.current, opening, *played);
+    });
+}
+
+void Locks::Movieclip_clk_fun(Clip& clip, const Opening& opening, Clip& plays) {
     clip.disarm(On::tap, "Movieclip_clk_fun");
-    open(clip, opening);
+    open(plays, opening);
 }
 
 void Locks::open(Clip& clip, const Opening& opening) {

@@ -26,8 +26,9 @@ public:
 
     /// Arms the dials in `clip`. With no `button`, every turn of a dial tries the lock.
     void openLock(Clip& clip, const CombinationLock& lock, Clip* button);
-    /// Arms an object for one tap.
+    /// Arms an object for one tap, which plays it or the clip that holds it.
     void Click_Movefun(Clip& clip, const Opening& opening);
+    void Click_Movefun(Clip& clip, const Opening& opening, Clip& plays);
 
 private:
     /// Turns a dial.
@@ -35,7 +36,7 @@ private:
     /// Opens the lock if all is right.
     void checkfun_open(Clip& clip, const CombinationLock& lock, Clip* button);
     /// The tap on an armed object.
-    void Movieclip_clk_fun(Clip& clip, const Opening& opening);
+    void Movieclip_clk_fun(Clip& clip, const Opening& opening, Clip& plays);
     void open(Clip& clip, const Opening& opening);
 
     gamecontainer& game_;

@@ -35,11 +35,13 @@ View labelGateView(const std::string& label, std::string parent, const LabelGate
         if (hotspot != nullptr && game.progress.reached(taken)) hotspot->visible = false;
     };
     // The hotspot is the clip's own, so the room has none to hide.
-    return finishedWhen({}, stagedView(label, std::move(parent),
-                                       {gate.clip,
-                                        {{.takes = gate.takes},
-                                         {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate},
-                                         {.at = "a3", .rewards = {gate.reward}, .offers = hideHotspot}}}));
+    View view = finishedWhen({}, stagedView(label, std::move(parent),
+                                            {gate.clip,
+                                             {{.takes = gate.takes},
+                                              {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate},
+                                              {.at = "a3", .rewards = {gate.reward}, .offers = hideHotspot}}}));
+    view.copyTakesPointer = true;
+    return view;
 }
 
 }  // namespace lk

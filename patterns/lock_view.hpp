@@ -4,9 +4,9 @@
 
 namespace lk {
 
+/// Its combination is the one that its art shows when it stands open.
 struct Lock {
     std::string clip;
-    std::vector<int> answers;
     std::string counter;      ///< 1 once it is open
     std::string clue;         ///< must be set before it opens; none if empty
     std::vector<int> spends;  ///< the kinds that leave the strip when it has opened

@@ -3,14 +3,8 @@
 namespace lk {
 namespace {
 
-Marks useFlags(const Filling& filling) {
-    Marks flags;
-    for (const int kind : filling.kinds) flags.push_back({'i' + std::to_string(kind) + "_hit", filling.use});
-    return flags;
-}
-
 void addDropRules(View& view, const ClipStage& stage, const Filling& filling) {
-    const Marks flags = useFlags(filling);
+    const Marks flags = filling.useFlags();
     for (std::size_t i = 0; i < flags.size(); ++i) {
         DropRule rule{.label = view.label,
                       .kind = filling.kinds[i],
@@ -20,7 +14,8 @@ void addDropRules(View& view, const ClipStage& stage, const Filling& filling) {
                       .target = view.clip,
                       .targetState = stage.at,
                       .kept = filling.kept,
-                      .action = stage.filled};
+                      .action = stage.filled,
+                      .jumpTo = filling.jumpTo};
         if (!filling.completion.empty()) rule.board = {'i' + std::to_string(i + 1), flags, filling.completion};
         view.dropRules.push_back(std::move(rule));
     }
@@ -31,19 +26,38 @@ void runStage(gamecontainer& game, Clip& clip, const std::vector<ClipStage>& sta
     clip.stop();
     if (index > 0 && stage.unlocks) game.enabletrue();
     const Marks passed = stage.passedWhen.empty() && stage.takes ? stage.takes->complete() : stage.passedWhen;
-    if (!passed.empty() && game.progress.reached(passed)) {
-        return clip.gotoAndStop(frameNumber(clip, stages.at(index + 1).at));
+    if (!passed.empty() && game.progress.reached(passed) && index + 1 < stages.size()) {
+        return clip.gotoAndStop(frameNumber(clip, stages[index + 1].at));
     }
-    if (stage.takes && !stage.takes->completion.empty()) showParts(game.progress, clip, useFlags(*stage.takes));
+    if (stage.takes && !stage.takes->completion.empty()) showParts(game.progress, clip, stage.takes->useFlags());
     for (const auto& reward : stage.rewards) offer(game, clip, reward);
     if (stage.offers) stage.offers(game, clip);
 }
 
+/// Gives each stage's frame its script. A stage whose label the art lacks is a fault of the art.
+ClipAction installing(std::vector<ClipStage> stages) {
+    return
+        [stages = std::make_shared<const std::vector<ClipStage>>(std::move(stages))](gamecontainer& game, Clip& clip) {
+            for (std::size_t index = 0; index < stages->size(); ++index) {
+                clip.setScript(frameNumber(clip, (*stages)[index].at),
+                               [&game, stages, index](Clip& self) { runStage(game, self, *stages, index); });
+            }
+        };
+}
+
 }  // namespace
+
+Marks Filling::useFlags() const {
+    Marks marks;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        marks.push_back({i < flags.size() ? flags[i] : 'i' + std::to_string(kinds[i]) + "_hit", use});
+    }
+    return marks;
+}
 
 Marks Filling::complete() const {
     if (repeats) return {};
-    return completion.empty() ? useFlags(*this) : Marks{{completion}};
+    return completion.empty() ? useFlags() : Marks{{completion}};
 }
 
 Clip::Script playFrom(Frame frame) {
@@ -54,6 +68,10 @@ Clip::Script stopAt(Frame frame) {
     return [frame = std::move(frame)](Clip& clip) { clip.gotoAndStop(frameNumber(clip, frame)); };
 }
 
+Clip::Script playOn() {
+    return [](Clip& clip) { clip.gotoAndPlay(clip.label().empty() ? clip.frame() : clip.frameOf(clip.label())); };
+}
+
 void showParts(const Progress& progress, const Clip& holder, const Marks& marks) {
     auto mark = marks.begin();
     for (Clip* part : holder.series("i", marks.size())) part->visible = progress.reached(*mark++);
@@ -61,19 +79,12 @@ void showParts(const Progress& progress, const Clip& holder, const Marks& marks)
 
 View stagedView(std::string label, std::string parent, const StagedClip& staged) {
     View view{.label = std::move(label), .parent = std::move(parent), .clip = staged.clip};
-    view.install = [stages = std::make_shared<const std::vector<ClipStage>>(staged.stages)](gamecontainer& game,
-                                                                                            Clip& clip) {
-        for (std::size_t index = 0; index < stages->size(); ++index) {
-            const Frame& at = (*stages)[index].at;
-            const auto* stageLabel = std::get_if<std::string>(&at);
-            if (stageLabel != nullptr && !clip.hasLabel(*stageLabel)) continue;
-            clip.setScript(frameNumber(clip, at),
-                           [&game, stages, index](Clip& self) { runStage(game, self, *stages, index); });
-        }
-    };
+    view.install = installing(staged.stages);
+    if (staged.roomStages) view.installCopy = installing(*staged.roomStages);
     for (const auto& stage : staged.stages) {
         if (stage.takes) addDropRules(view, stage, *stage.takes);
         for (const auto& reward : stage.rewards) view.finished.push_back(reward.taken());
+        if (stage.combination && !view.combination) view.combination = stage.combination;
     }
     return view;
 }
@@ -83,6 +94,43 @@ View targetView(std::string label, std::string parent, const Target& target) {
         std::move(label), std::move(parent),
         {target.clip,
          {{.takes = target.takes}, {.at = LastFrame{}, .rewards = target.rewards, .offers = target.atEnd}}});
+}
+
+ClipStage lockStage(Frame at, const DialLock& lock) {
+    const auto arm = [lock](gamecontainer& game, Clip& clip) {
+        const auto& combinations = clip.symbol().combinations;
+        const auto answers = combinations.find(lock.prefix);
+        if (answers == combinations.end()) throw Missing("no combination drawn for the dials " + lock.prefix);
+        const Giving& giving = lock.giving;
+        game.locks.openLock(clip,
+                            {answers->second,
+                             lock.clue,
+                             {giving.counter, game.progress[giving.counter], giving.opens, giving.sound},
+                             lock.prefix},
+                            game.gameMc.find("lock1"));
+    };
+    return {.at = std::move(at),
+            .passedWhen = lock.giving.passed(),
+            .offers = arm,
+            .combination = Combination{Combination::Input::dials, lock.prefix, {}}};
+}
+
+ClipStage tapStage(Frame at, const TapAdvance& tap) {
+    const auto arm = [tap](gamecontainer& game, Clip& clip) {
+        const Giving& giving = tap.giving;
+        Clip& tapped = tap.tapped.empty() ? clip : clip[tap.tapped];
+        game.locks.Click_Movefun(tapped, {giving.counter, game.progress[giving.counter], giving.opens, giving.sound},
+                                 clip);
+    };
+    return {.at = std::move(at), .passedWhen = tap.giving.passed(), .offers = arm};
+}
+
+ClipAction stepsTo(std::string child, Frame frame) {
+    return [child = std::move(child), frame = std::move(frame)](gamecontainer&, Clip& clip) {
+        clip[child].arm(On::tap, "stepTo", [frame, held = std::weak_ptr(clip.shared())](const Event&) {
+            if (const auto stepped = held.lock()) stepped->gotoAndStop(frameNumber(*stepped, frame));
+        });
+    };
 }
 
 }  // namespace lk

@@ -9,7 +9,12 @@ void showInRoom(gamecontainer& game, const View& view) {
         room[view.label].visible = false;
         if (!view.picture.empty()) room[view.picture].visible = false;
     }
-    if (view.install && view.roomCopy) view.install(game, room[view.clip]);
+    if (!view.roomCopy) return;
+    const ClipAction& install = view.installCopy ? view.installCopy : view.install;
+    if (!install) return;
+    Clip& copy = room[view.clip];
+    copy.takesPointer = view.copyTakesPointer;
+    install(game, copy);
 }
 
 void arriveAt(gamecontainer& game, const View& view, const std::vector<View>& all) {

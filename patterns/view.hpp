@@ -25,8 +25,10 @@ struct View {
     LabelHandler arrive;
 
     std::string clip;
-    ClipAction install;    ///< gives the clip its scripts
-    bool roomCopy = true;  ///< the room has a clip of the same name, and installs the same on it
+    ClipAction install;             ///< gives the clip its scripts
+    bool roomCopy = true;           ///< the room has a clip of the same name, and installs the same on it
+    ClipAction installCopy;         ///< what the room installs on its copy instead, if the copy differs
+    bool copyTakesPointer = false;  ///< a room copy only shows the state; this one holds a hotspot
 
     Marks finished;       ///< when the room hides the view's hotspot; never if empty
     std::string picture;  ///< what the room hides with it

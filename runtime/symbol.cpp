@@ -51,6 +51,7 @@ private:
         Symbol symbol{className,
                       json.value("length", 1),
                       json.value("labels", std::map<std::string, int>{}),
+                      json.value("combinations", std::map<std::string, std::vector<int>>{}),
                       json.value("rest", false),
                       json.value("once", false),
                       readAreas(json)};

@@ -43,6 +43,8 @@ struct Symbol {
     std::string className;
     int length = 1;
     std::map<std::string, int> labels;
+    /// By the prefix of a lock's dials, the frames that they show when its art draws it open.
+    std::map<std::string, std::vector<int>> combinations;
     bool resting = false;  ///< does not play by itself
     bool once = false;     ///< stops at its end
     std::vector<Rect> areas;

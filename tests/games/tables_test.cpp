@@ -84,11 +84,15 @@ TEST_P(Tables, EveryCombinationCanBeEntered) {
             for (const int key : values) EXPECT_NE(clip->find(prefix + std::to_string(key)), nullptr) << "key " << key;
             continue;
         }
-        auto answer = values.begin();
+        // The art draws the lock open with its combination, which is the lock's only record of it.
+        ASSERT_TRUE(values.empty()) << "the combination is the art's";
+        ASSERT_TRUE(clip->symbol().combinations.contains(prefix)) << "no combination drawn";
+        const auto& answers = clip->symbol().combinations.at(prefix);
+        auto answer = answers.begin();
         // A dial's last frame is never shown.
-        for (const Clip* dial : clip->series(prefix, values.size()))
+        for (const Clip* dial : clip->series(prefix, answers.size()))
             EXPECT_LT(*answer++, dial->lastFrame()) << dial->name;
-        EXPECT_EQ(clip->find(prefix + std::to_string(values.size() + 1)), nullptr) << "a dial has no answer";
+        EXPECT_EQ(clip->find(prefix + std::to_string(answers.size() + 1)), nullptr) << "a dial has no answer";
     }
 }
 

@@ -167,6 +167,9 @@ void LayerReader::addSeries(const Source& entry, const std::string& key, Layer& 
         // Dials start afresh at every arrival, so a lock that stands open wears a picture of its combination.
         const auto face = entry["solved"].numbers(entry.ids(key).size()).at(number - 1);
         if (face < 1 || face > double(member.layers.size())) entry.fail("\"solved\" names a face that is not there");
+        clip.combinations[prefix].push_back(static_cast<int>(face));
+        // Dials that are gone by the last frame leave no picture there.
+        if (entry.has("frames") && frameSpan(entry.word("frames"), clip).second < clip.length) continue;
         Layer picture = placed(entry);
         picture.kind = Layer::Kind::art;
         picture.selection = member.layers.at(std::size_t(face) - 1).selection;

@@ -60,6 +60,7 @@ struct Layer {
     std::vector<Layer> layers;
     int length = 1;
     std::map<std::string, int> labels;
+    std::map<std::string, std::vector<int>> combinations;  ///< by dial prefix, the faces that show it open
     bool rest = false;
     bool once = false;
     bool centred = false;  ///< its origin is the middle of its pictures

@@ -90,6 +90,7 @@ private:
         Json json{{"children", Json::array()}};
         if (layer.length > 1) json["length"] = layer.length;
         if (!layer.labels.empty()) json["labels"] = layer.labels;
+        if (!layer.combinations.empty()) json["combinations"] = layer.combinations;
         if (layer.rest) json["rest"] = true;
         if (layer.once) json["once"] = true;
         addAreas(layer, {origin}, json);

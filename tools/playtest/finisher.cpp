@@ -134,7 +134,10 @@ bool Finisher::enter(const Combination& combination, const Clip& clip) {
     const Clip* first = clip.find(combination.prefix + '1');
     if (first == nullptr || !first->listeners.has(dials ? On::tap : On::press) || !firstTry(clip.path())) return false;
     int place = 0;
-    for (const int value : combination.values) {
+    // A lock's combination is the one that its art shows open.
+    const auto drawn = clip.symbol().combinations.find(combination.prefix);
+    const bool fromArt = dials && combination.values.empty() && drawn != clip.symbol().combinations.end();
+    for (const int value : fromArt ? drawn->second : combination.values) {
         if (rig_.game().inputLocked()) return true;  // it has opened early
         const Clip& control = clip[combination.prefix + std::to_string(dials ? ++place : value)];
         dials ? player_.turn(control, value) : player_.tap(control);
