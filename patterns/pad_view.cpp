@@ -1,13 +1,9 @@
 #include "patterns/pad_view.hpp"
 
-#include "patterns/staged_clip.hpp"
-
 namespace lk {
 namespace {
 
 constexpr Milliseconds keyLitFor = 100;
-constexpr Milliseconds completionDelay = 150;
-constexpr int barFramesPerPress = 2;
 constexpr const char* keyHandler = "listenfun";
 
 /// One go at a pad. It lasts as long as the keys do, so leaving the view ends it.
@@ -18,9 +14,15 @@ public:
     /// A key is pressed.
     void listenfun(Clip& key, int number) {
         key.gotoAndStop(2);
-        game_.after(keyLitFor, [lit = key.shared()] { lit->gotoAndStop(1); });
-        right_ = number == pad_.sequence.at(right_) ? right_ + 1 : 0;
-        game_.gameMc[pad_.bar].gotoAndStop(std::max(1, right_ * barFramesPerPress));
+        const auto lit = pad_.allKeysBack ? key.parent()->series(pad_.keyPrefix, pad_.keys) : std::vector{&key};
+        std::vector<ClipPtr> held;
+        for (Clip* one : lit) held.push_back(one->shared());
+        game_.after(keyLitFor, [held] {
+            for (const auto& one : held) one->gotoAndStop(1);
+        });
+        const bool due = right_ < std::ssize(pad_.sequence);
+        right_ = due && number == pad_.sequence.at(right_) ? right_ + 1 : 0;
+        if (!pad_.bar.empty()) game_.gameMc[pad_.bar].gotoAndStop(std::max(1, right_ * pad_.barStep));
         checkans(*key.parent());
     }
 
@@ -28,10 +30,15 @@ private:
     /// Opens the pad if the sequence is complete.
     void checkans(Clip& clip) {
         if (right_ < std::ssize(pad_.sequence)) return;
+        if (pad_.gatedAtCompletion && !pad_.armedBy.empty() && !game_.progress.reached(Mark{pad_.armedBy})) return;
         for (Clip* key : clip.series(pad_.keyPrefix, pad_.keys)) key->disarm(On::press, keyHandler);
-        game_.progress.set(pad_.counter, 1);
-        game_.enablefalse();
-        game_.after(completionDelay, [solved = clip.shared()] { solved->gotoAndPlay(2); });
+        if (!pad_.storesAtEnd) game_.progress.set(pad_.counter, 1);
+        if (pad_.locksInput) game_.enablefalse();
+        // Stored even if the player leaves meanwhile.
+        game_.after(pad_.completionDelay, [&game = game_, pad = pad_, solved = clip.shared()] {
+            if (pad.storesAtEnd) game.progress.set(pad.counter, 1);
+            pad.completion(*solved);
+        });
     }
 
     gamecontainer& game_;
@@ -41,27 +48,34 @@ private:
 
 }  // namespace
 
-View padView(std::string label, std::string parent, const Pad& pad) {
+ClipStage padStage(Frame at, const Pad& pad) {
     const auto arm = [pad](gamecontainer& game, Clip& clip) {
         const auto attempt = std::make_shared<Attempt>(game, pad);
+        const bool armed = pad.gatedAtCompletion || pad.armedBy.empty() || game.progress.reached(Mark{pad.armedBy});
         int number = 0;
         for (Clip* key : clip.series(pad.keyPrefix, pad.keys)) {
             key->gotoAndStop(1);
             ++number;
-            if (!game.progress.reached(Mark{pad.armedBy})) continue;
+            if (!armed) continue;
             key->arm(On::press, keyHandler,
                      [attempt, number](const Event& event) { attempt->listenfun(*event.current, number); });
         }
     };
+    return {.at = std::move(at),
+            .passedWhen = {{pad.counter}},
+            .offers = arm,
+            .combination = Combination{Combination::Input::keys, pad.keyPrefix, pad.sequence}};
+}
+
+View padView(std::string label, std::string parent, const Pad& pad) {
     const Mark solved{pad.counter};
-    View view =
-        stagedView(std::move(label), std::move(parent),
-                   {pad.clip, {{.passedWhen = {solved}, .offers = arm}, {.at = LastFrame{}, .rewards = pad.rewards}}});
+    View view = stagedView(std::move(label), std::move(parent),
+                           {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards}}});
+    if (pad.bar.empty()) return view;
     view.arrive = [solved, name = pad.bar](gamecontainer& game) {
         Clip& bar = game.gameMc[name];
         bar.gotoAndStop(game.progress.reached(solved) ? bar.lastFrame() : 1);
     };
-    view.combination = {Combination::Input::keys, pad.keyPrefix, pad.sequence};
     return view;
 }
 

@@ -111,13 +111,16 @@ void PuzzleTable::deal() const {
     if (state_->dealtOn.lock() != clip_) {
         state_->dealtOn = clip_;
         state_->homes.clear();
-        for (const Clip* place : cells()) state_->homes.push_back(place->pose.position);
+        for (const Clip* child : clip_->childClips()) state_->homes.emplace(child->name, child->pose.position);
     } else {
-        // What the earlier deal's steps held is let go, and its places go home at once.
+        // What the earlier deal's steps held is let go, and every piece goes home at once.
         game_->enabletrue();
         game_->unlockContainer();
-        auto home = state_->homes.begin();
-        for (Clip* place : cells()) putHome(*game_, *place, *home++);
+        for (Clip* child : clip_->childClips()) {
+            if (const auto home = state_->homes.find(child->name); home != state_->homes.end()) {
+                putHome(*game_, *child, home->second);
+            }
+        }
     }
     dealt.show(row_->puzzle.start);
     if (!row_->inertUntil.empty() && !game_->progress.reached(Mark{row_->inertUntil})) return;

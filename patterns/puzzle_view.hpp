@@ -41,8 +41,8 @@ View puzzleView(const std::string& label, std::string parent, const PuzzleRow& r
 /// What one puzzle view keeps between its deals: which deal is the present one.
 struct PuzzleState {
     int deals = 0;
-    std::weak_ptr<Clip> dealtOn;  ///< the clip of the present arrival
-    std::vector<Point> homes;     ///< where its places stand in the art
+    std::weak_ptr<Clip> dealtOn;         ///< the clip of the present arrival
+    std::map<std::string, Point> homes;  ///< where its children stand in the art
 };
 
 /// A puzzle's clip, as its rules handle it. It can be copied into handlers and delays; once the view is left, it
@@ -53,6 +53,7 @@ public:
                 std::shared_ptr<PuzzleState> state);
 
     gamecontainer& game() const { return *game_; }
+    Clip& clip() const { return *clip_; }
     /// The places `i1`, `i2`, ….
     std::vector<Clip*> cells() const;
     Clip& cell(int place) const;

@@ -54,6 +54,13 @@ View withoutRoomCopy(View view) {
     return view;
 }
 
+View passThroughView(std::string label, std::string parent, std::string room) {
+    return plainView(label, std::move(parent), [label, room = std::move(room)](gamecontainer& game) {
+        game.enabletrue();
+        if (game.standsAt(label)) game.gameMc.gotoAndStop(room);
+    });
+}
+
 void offer(gamecontainer& game, const Clip& holder, const Reward& reward) {
     Clip& object = holder[reward.clip];
     if (game.progress.reached(reward.taken())) {

@@ -53,6 +53,9 @@ View finishedWhen(Marks marks, View view);
 /// The row of a view whose clip has no copy in its room.
 View withoutRoomCopy(View view);
 
+/// A view that only leads on: arriving there moves on to the room, with input on.
+View passThroughView(std::string label, std::string parent, std::string room);
+
 /// An object to pick up.
 struct Reward {
     std::string clip;

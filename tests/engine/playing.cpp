@@ -50,6 +50,19 @@ void Playing::changeViews(const std::function<void(std::vector<View>&)>& change)
     rig_.emplace(saves_.path(), std::move(games));
 }
 
+void Playing::useOwnGame(const std::vector<View>& views) {
+    const auto record = [] {
+        return GameRecord{
+            .Game_Name = "Fixture",
+            .storeName = "EPISODE1",
+            .strInventoryObject = {"", "Thing", "Other"},
+            .variables = {"puzzle1", "puzzle2", "puzzle3", "puzzle4", "puzzle5", "puzzle9", "flag1", "i2_hit"},
+            .ratingThresholds = {900, 960, 1020, 1080}};
+    };
+    const ListedGame own{ownGameSlot, "fixture", record, [views] { return views; }};
+    rig_.emplace(saves_.path(), std::vector{own}, modulesFolder() / "fixture");
+}
+
 /// The row of the label, to be replaced.
 View& rowOf(std::vector<View>& views, const std::string& label) {
     const auto row = std::ranges::find(views, label, &View::label);

@@ -14,6 +14,7 @@ using Json = nlohmann::json;
 /// The hub's slots.
 inline constexpr int quorrelSlot = 1;
 inline constexpr int brimwickSlot = 2;
+inline constexpr int ownGameSlot = 1;
 
 View& rowOf(std::vector<View>& views, const std::string& label);
 
@@ -37,6 +38,8 @@ protected:
     /// Starts the application again with a change to every game's rows, so that a test can try its own rows on a
     /// built game's art.
     void changeViews(const std::function<void(std::vector<View>&)>& change);
+    /// Starts the application again with the tests' own small game in slot 1, on these rows (see tests/fixture/).
+    void useOwnGame(const std::vector<View>& views);
     /// Starts the application again on other modules.
     void useModules(const std::filesystem::path& folder) { rig_.emplace(saves_.path(), listedGames(), folder); }
 
