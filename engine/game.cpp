@@ -13,4 +13,11 @@ bool standsAt(const Clip& clip, const Frame& frame) {
     return label != nullptr ? clip.label() == *label : clip.frame() == frameNumber(clip, frame);
 }
 
+bool isBare(const Clip& track, const std::string& label) {
+    // The play screen's own clips span many labels.
+    return !track.hasLabel(label) || std::ranges::none_of(track.symbol().children, [&](const Placement& child) {
+        return child.firstFrame == track.frameOf(label) && child.lastFrame == child.firstFrame;
+    });
+}
+
 }  // namespace lk

@@ -105,4 +105,12 @@ inline bool isItemCloseUp(const std::string& label) {
     return label.starts_with("iner");
 }
 
+/// Whether the label is a room, a view or an item close-up.
+inline bool isContentLabel(const std::string& label) {
+    return label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner");
+}
+
+/// Whether the scene track's label has nothing of its own: a place that the art declares and nothing leads to.
+bool isBare(const Clip& track, const std::string& label);
+
 }  // namespace lk

@@ -44,6 +44,12 @@ void gamecontainer::addFrameScriptsToLabels() {
     };
     routes.insert(game.routes.begin(), game.routes.end());
     for (const auto& [label, frame] : gameMc.symbol().labels) {
+        // A place that the art declares bare needs no row: arriving there only records it.
+        if (!routes.contains(label) && isContentLabel(label) && isBare(gameMc, label)) {
+            routes.emplace(label, [label](gamecontainer& self) {
+                if (!isItemCloseUp(label)) self.progress.recordLabel(label);
+            });
+        }
         if (!routes.contains(label)) continue;
         gameMc.setScript(frame, [this, handler = routes.at(label)](Clip&) { handler(*this); });
     }

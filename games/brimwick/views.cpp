@@ -165,11 +165,6 @@ std::vector<View> views() {
              .offers = [=](gamecontainer& game, Clip& clip) { showParts(game.progress, clip, candlesFound); }},
             {.at = "a2", .takes = item(44), .filled = playFrom("a2")},
             {.at = "a3"}}}),
-
-        // Nothing leads to the rest
-        plainView("main5"),
-        plainView("iner9"),
-        plainView("iner10"),
     };
     // clang-format on
 }

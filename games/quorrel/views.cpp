@@ -121,13 +121,10 @@ std::vector<View> views() {
         targetView("iner5", "", {.clip = "in5_mc", .takes = board({18, 20}, "puzzle32"),
                                  .rewards = {{"obj32", fire, "puzzle32", 2}}, .atEnd = spendTheFireStick}),
 
-        // Nothing leads to the rest
-        plainView("main5"),
+        // Nothing leads to it
         puzzleView("zoom63", "main3", {.clip = "puzz63", .solved = "puzzle63", .dealtWhenSolved = true}),
     };
     // clang-format on
-    for (const auto& label : numbered("zoom", 31, 40)) rows.push_back(plainView(label, "main4"));
-    for (const auto& label : numbered("iner", 6, 10)) rows.push_back(plainView(label));
     return rows;
 }
 

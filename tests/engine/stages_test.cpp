@@ -163,5 +163,12 @@ TEST_F(Stages, APassThroughViewLeadsOnToItsRoom) {
     play("expect label main1\nexpect unlocked");
 }
 
+TEST_F(Stages, APlaceThatTheArtDeclaresBareNeedsNoRow) {
+    enterWith({.stages = {{.at = 1}}}, "main1");
+    play("expect label main1");
+    game().gameMc.gotoAndStop("main5");
+    play("expect store labelname main5");
+}
+
 }  // namespace
 }  // namespace lk

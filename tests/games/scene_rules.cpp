@@ -34,7 +34,7 @@ public:
         for (const Clip* clip : clips_) {
             checkReach(*clip);
             const auto way = TapRouter::destinationOf(clip->name);
-            if (way && bare(track_, *way)) fault(clip->name + " leads to no picture");
+            if (way && isBare(track_, *way)) fault(clip->name + " leads to no picture");
         }
         for (const auto& rule : view_.dropRules) {
             if (track_[rule.target].boundsOnStage().right() > stripEdge) fault(rule.target + " overlaps the strip");
@@ -102,14 +102,8 @@ private:
 
 }  // namespace
 
-bool bare(const Clip& track, const std::string& label) {
-    return !track.hasLabel(label) || std::ranges::none_of(track.symbol().children, [&](const Placement& child) {
-        return ownedBy(child, track.frameOf(label));
-    });
-}
-
 Faults faultsOfScene(Rig& rig, const View& view) {
-    return bare(rig.game().gameMc, view.label) ? Faults{} : Inspection(rig, view).run();
+    return isBare(rig.game().gameMc, view.label) ? Faults{} : Inspection(rig, view).run();
 }
 
 }  // namespace lk

@@ -8,9 +8,6 @@ namespace lk {
 
 using Faults = std::set<std::string>;
 
-/// Whether the label has no content of its own.
-bool bare(const Clip& track, const std::string& label);
-
 /// What the room, view or close-up that the game rests in does against the rules of docs/art.md.
 Faults faultsOfScene(Rig& rig, const View& view);
 

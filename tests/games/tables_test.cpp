@@ -54,7 +54,8 @@ TEST_P(Tables, RowsAndLabelsMatch) {
     }
     const std::set<std::string> ofTheEngine{"add", "start", "inst", "game", "cong"};
     for (const auto& [label, frame] : track.symbol().labels) {
-        EXPECT_TRUE(routed(label) || ofTheEngine.contains(label)) << label << " has no row";
+        const bool declaredBare = isContentLabel(label) && isBare(track, label);
+        EXPECT_TRUE(routed(label) || ofTheEngine.contains(label) || declaredBare) << label << " has no row";
     }
 }
 
