@@ -15,10 +15,13 @@ View tapCloseUp(std::string label, const TapObject& object) {
 }
 
 View clueCloseUp(std::string label, const Clue& clue) {
-    return plainView(std::move(label), "", [clue](gamecontainer& game) {
+    View view = plainView(std::move(label), "", [clue](gamecontainer& game) {
         showParts(game.progress, game.gameMc, clue.parts);
         if (game.progress.reached(clue.parts)) game.progress.set(clue.sets, 1);
     });
+    view.variables = {clue.sets};
+    for (const auto& part : clue.parts) view.variables.push_back(part.variable);
+    return view;
 }
 
 }  // namespace lk

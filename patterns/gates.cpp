@@ -14,7 +14,11 @@ View frameGateView(const std::string& label, std::string parent, const FrameGate
     return stagedView(label, std::move(parent),
                       {gate.clip,
                        {{.takes = gate.takes},
-                        {.at = 3, .passedWhen = {{gate.revealed}}, .unlocks = gate.unlocksAtGate, .offers = atGate},
+                        {.at = 3,
+                         .passedWhen = {{gate.revealed}},
+                         .unlocks = gate.unlocksAtGate,
+                         .offers = atGate,
+                         .variables = {gate.solved}},
                         {.at = LastFrame{}, .rewards = {gate.reward}}}});
 }
 
@@ -35,11 +39,12 @@ View labelGateView(const std::string& label, std::string parent, const LabelGate
         if (hotspot != nullptr && game.progress.reached(taken)) hotspot->visible = false;
     };
     // The hotspot is the clip's own, so the room has none to hide.
-    View view = finishedWhen({}, stagedView(label, std::move(parent),
-                                            {gate.clip,
-                                             {{.takes = gate.takes},
-                                              {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate},
-                                              {.at = "a3", .rewards = {gate.reward}, .offers = hideHotspot}}}));
+    View view = finishedWhen(
+        {}, stagedView(label, std::move(parent),
+                       {gate.clip,
+                        {{.takes = gate.takes},
+                         {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate, .variables = {gate.solved}},
+                         {.at = "a3", .rewards = {gate.reward}, .offers = hideHotspot}}}));
     view.copyTakesPointer = true;
     return view;
 }

@@ -64,7 +64,8 @@ ClipStage padStage(Frame at, const Pad& pad) {
     return {.at = std::move(at),
             .passedWhen = {{pad.counter}},
             .offers = arm,
-            .combination = Combination{Combination::Input::keys, pad.keyPrefix, pad.sequence}};
+            .combination = Combination{Combination::Input::keys, pad.keyPrefix, pad.sequence},
+            .variables = {pad.armedBy}};
 }
 
 View padView(std::string label, std::string parent, const Pad& pad) {

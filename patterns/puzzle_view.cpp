@@ -67,9 +67,13 @@ void enter(gamecontainer& game, const std::string& label, const std::shared_ptr<
 }  // namespace
 
 View puzzleView(const std::string& label, std::string parent, const PuzzleRow& row) {
-    return plainView(label, std::move(parent),
-                     [label, row = std::make_shared<const PuzzleRow>(row), state = std::make_shared<PuzzleState>()](
-                         gamecontainer& game) { enter(game, label, row, state); });
+    View view =
+        plainView(label, std::move(parent),
+                  [label, row = std::make_shared<const PuzzleRow>(row),
+                   state = std::make_shared<PuzzleState>()](gamecontainer& game) { enter(game, label, row, state); });
+    view.variables = {row.solved};
+    if (!row.inertUntil.empty()) view.variables.push_back(row.inertUntil);
+    return view;
 }
 
 PuzzleTable::PuzzleTable(gamecontainer& game, Clip& clip, std::string label, std::shared_ptr<const PuzzleRow> row,

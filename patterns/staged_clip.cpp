@@ -85,6 +85,19 @@ View stagedView(std::string label, std::string parent, const StagedClip& staged)
         if (stage.takes) addDropRules(view, stage, *stage.takes);
         for (const auto& reward : stage.rewards) view.finished.push_back(reward.taken());
         if (stage.combination && !view.combination) view.combination = stage.combination;
+        view.stageFrames.push_back(stage.at);
+    }
+    const auto note = [&view](const std::string& variable) {
+        if (!variable.empty()) view.variables.push_back(variable);
+    };
+    for (const auto& stage : staged.stages) {
+        for (const auto& mark : stage.passedWhen) note(mark.variable);
+        for (const auto& reward : stage.rewards) note(reward.counter);
+        for (const auto& variable : stage.variables) note(variable);
+        if (!stage.takes) continue;
+        for (const auto& mark : stage.takes->useFlags()) note(mark.variable);
+        for (const auto& mark : stage.takes->guard) note(mark.variable);
+        note(stage.takes->completion);
     }
     return view;
 }
@@ -112,7 +125,8 @@ ClipStage lockStage(Frame at, const DialLock& lock) {
     return {.at = std::move(at),
             .passedWhen = lock.giving.passed(),
             .offers = arm,
-            .combination = Combination{Combination::Input::dials, lock.prefix, {}}};
+            .combination = Combination{Combination::Input::dials, lock.prefix, {}},
+            .variables = {lock.clue}};
 }
 
 ClipStage tapStage(Frame at, const TapAdvance& tap) {

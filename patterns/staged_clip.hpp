@@ -48,6 +48,7 @@ struct ClipStage {
     std::vector<Reward> rewards;
     ClipAction offers;                       ///< whatever else the stage does when it is not passed
     std::optional<Combination> combination;  ///< what the player enters at this stage
+    std::vector<std::string> variables;      ///< whatever else it reads or writes
 };
 
 struct StagedClip {

@@ -75,7 +75,8 @@ View pickUpView(std::string label, std::string parent, const Reward& object) {
             .parent = std::move(parent),
             .arrive = [object](gamecontainer& game) { offer(game, game.gameMc, object); },
             .finished = {object.taken()},
-            .picture = object.clip};
+            .picture = object.clip,
+            .variables = {object.counter}};
 }
 
 }  // namespace lk

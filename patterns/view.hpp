@@ -35,6 +35,8 @@ struct View {
 
     std::vector<DropRule> dropRules;
     std::optional<Combination> combination;
+    std::vector<std::string> variables;  ///< every progress variable that the row reads or writes
+    std::vector<Frame> stageFrames;      ///< where its clip rests
 };
 
 struct GameTables {

@@ -59,6 +59,27 @@ TEST_P(Tables, RowsAndLabelsMatch) {
     }
 }
 
+TEST_P(Tables, EveryVariableOfARowIsDeclaredAndEveryStageFrameIsThere) {
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.label);
+        for (const auto& variable : view.variables) {
+            EXPECT_TRUE(std::ranges::count(record.variables, variable) == 1) << variable << " is not declared once";
+        }
+        if (view.stageFrames.empty()) continue;
+        const ClipPtr clip = clipAt(view.label, view.clip);
+        std::set<int> frames;
+        for (const Frame& at : view.stageFrames) {
+            const auto* label = std::get_if<std::string>(&at);
+            EXPECT_TRUE(label == nullptr || clip->hasLabel(*label)) << "no label " << *label;
+            if (label != nullptr && !clip->hasLabel(*label)) continue;
+            const int frame = frameNumber(*clip, at);
+            EXPECT_TRUE(frame >= 1 && frame <= clip->lastFrame()) << "no frame " << frame;
+            frames.insert(frame);
+        }
+        EXPECT_EQ(frames.size(), view.stageFrames.size()) << "two stages rest at one frame";
+    }
+}
+
 TEST_P(Tables, EveryDropCanBeMade) {
     for (const auto& rule : rig.game().game.dropRules) {
         SCOPED_TRACE("item " + std::to_string(rule.kind) + " at " + rule.label);
