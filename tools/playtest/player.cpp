@@ -121,18 +121,27 @@ Clip& Player::bringItem(int kind) {
     const auto slot = std::ranges::find_if(slots, [&](const auto& one) { return one.placed && one.kind() == kind; });
     if (slot == slots.end()) throw PlayFailure("expected item " + std::to_string(kind) + " in the strip, found none");
     Clip& item = *slot->clip;
-    // One that was left lying on the scene scrolls with the strip, and so may have come under the top bar.
-    const bool covered = item.pose.position != slot->home && !reach(item);
+    // The strip may have been scrolled so that the slot lies under the top bar; one that was left lying on the
+    // scene scrolls with the strip too.
+    const bool covered = !reach(item);
     if ((stageRect.contains(item.toStage().apply({})) && !covered) || !item.shown()) return item;
 
     const Clip& thumb = rig_.clip("_mcScrollbar.thumb");
     const Rect track = rig_.clip("_mcScrollbar.track").boundsOnStage();
-    const Rect held = thumb.boundsOnStage();
+    const auto alive = item.shared();
+    const auto scrollTo = [&](double position) {
+        const Rect held = thumb.boundsOnStage();
+        drag(thumb, {0, track.y + position * (track.h - held.h) - held.y});
+        rig_.settle();
+    };
     const double range = item.parent()->localBounds().h - stageRect.h;
     const double position = std::clamp((item.pose.position.y - stageRect.h / 2) / range, 0.0, 1.0);
-    drag(thumb, {0, track.y + position * (track.h - held.h) - held.y});
-    const auto alive = item.shared();
-    rig_.settle();
+    scrollTo(position);
+    // The strip's length changes as items come and go, so the bar may already stand where it is wanted.
+    if (!reach(item)) {
+        scrollTo(position < .5 ? 1 : 0);
+        scrollTo(position);
+    }
     return item;
 }
 

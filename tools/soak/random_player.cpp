@@ -5,6 +5,14 @@ namespace {
 
 constexpr int runsForEachItem = 2;  // with which over a third of all plays reach the ending
 constexpr int longestRun = 8;
+constexpr int longestPuzzleRun = 40;
+
+/// The controls of a puzzle's clip: whatever takes a tap or a press.
+void collectControls(Clip& clip, std::vector<Clip*>& controls) {
+    if (!clip.visible) return;
+    if (clip.listeners.has(On::tap) || clip.listeners.has(On::press)) controls.push_back(&clip);
+    for (Clip* child : clip.childClips()) collectControls(*child, controls);
+}
 
 std::string text(Point point) {
     return std::to_string(std::lround(point.x)) + ',' + std::to_string(std::lround(point.y));
@@ -39,6 +47,7 @@ void RandomPlayer::play() {
 
 void RandomPlayer::usefulMove() {
     if (std::exchange(held_, false)) event("release", [this] { rig_.stage().pointerRelease(); });
+    puzzleMoves();
     trace_("useful move");
     if (!finisher_.step()) tapIfThere("playagnbtn");
 }
@@ -67,6 +76,29 @@ void RandomPlayer::randomMove() {
     int roll = dice_.between(1, total);
     for (const auto& [weight, move] : moves) {
         if ((roll -= weight) <= 0) return move();
+    }
+}
+
+void RandomPlayer::puzzleMoves() {
+    const gamecontainer* game = rig_.loadedGame();
+    const Clip* skip = game != nullptr ? game->gameMc.find("skip_btn") : nullptr;
+    if (skip == nullptr || !skip->shown() || dice_.oneIn(4)) return;
+    for (int moves = dice_.between(1, longestPuzzleRun); moves > 0 && rig_.loadedGame() != nullptr; --moves) {
+        std::vector<Clip*> controls;
+        for (Clip* child : rig_.game().gameMc.childClips()) {
+            if (child->name.starts_with("puzz")) collectControls(*child, controls);
+        }
+        if (controls.empty()) return;
+        const Clip& control = *dice_.pick(controls);
+        const auto point = player_.reach(control);
+        if (!point) {
+            wait(300);
+            continue;
+        }
+        trace_("puzzle move on " + control.name);
+        // Pieces that are pressed are dragged somewhere on the stage; cells and buttons are tapped.
+        control.listeners.has(On::press) && dice_.oneIn(2) ? drag(*point, dice_.within(stageRect)) : tapAt(*point);
+        wait(dice_.oneIn(3) ? 150 : 600);
     }
 }
 

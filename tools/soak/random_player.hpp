@@ -18,6 +18,8 @@ public:
 
 private:
     void usefulMove();
+    /// Works an unsolved puzzle for a while before the useful moves skip it.
+    void puzzleMoves();
     void randomMove();
 
     void tapAnywhere();
