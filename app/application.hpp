@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gamecontainer.hpp"
 #include "host/shell.hpp"
 #include "patterns/view.hpp"
 

@@ -15,6 +15,7 @@
 namespace lk {
 
 class gamecontainer;
+class GameFace;
 
 /// Holds once a progress variable has reached a value.
 struct Mark {
@@ -93,7 +94,8 @@ struct DropRule {
     std::string jumpTo;  ///< in place of the action: the scene track goes there, and input stays on
 };
 
-using LabelHandler = std::function<void(gamecontainer&)>;
+/// What a label does at each arrival. Content sees only the container's face.
+using LabelHandler = std::function<void(GameFace&)>;
 
 struct Game {
     GameRecord record;

@@ -35,23 +35,22 @@ void gamecontainer::gamecontaineraddFrameScriptsToLabels() {
 }
 
 void gamecontainer::addFrameScriptsToLabels() {
-    std::map<std::string, LabelHandler> routes{
-        {"add", [](gamecontainer& self) { self.title.addHandler(); }},
-        {"start", [](gamecontainer& self) { self.title.startHandler(); }},
-        {"inst", [](gamecontainer& self) { self.title.instHandler(); }},
-        {"game", [](gamecontainer& self) { self.playScreen.gameHandler(); }},
-        {"cong", [](gamecontainer& self) { self.ending.congHandler(); }},
+    using Handler = std::function<void()>;
+    std::map<std::string, Handler> routes{
+        {"add", [this] { title.addHandler(); }},    {"start", [this] { title.startHandler(); }},
+        {"inst", [this] { title.instHandler(); }},  {"game", [this] { playScreen.gameHandler(); }},
+        {"cong", [this] { ending.congHandler(); }},
     };
-    routes.insert(game.routes.begin(), game.routes.end());
+    for (const auto& [label, handler] : game.routes) routes.emplace(label, [this, &handler] { handler(face); });
     for (const auto& [label, frame] : gameMc.symbol().labels) {
         // A place that the art declares bare needs no row: arriving there only records it.
         if (!routes.contains(label) && isContentLabel(label) && isBare(gameMc, label)) {
-            routes.emplace(label, [label](gamecontainer& self) {
-                if (!isItemCloseUp(label)) self.progress.recordLabel(label);
+            routes.emplace(label, [this, label] {
+                if (!isItemCloseUp(label)) progress.recordLabel(label);
             });
         }
         if (!routes.contains(label)) continue;
-        gameMc.setScript(frame, [this, handler = routes.at(label)](Clip&) { handler(*this); });
+        gameMc.setScript(frame, [handler = routes.at(label)](Clip&) { handler(); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/drops.hpp"
 #include "engine/ending.hpp"
+#include "engine/game_face.hpp"
 #include "engine/links.hpp"
 #include "engine/locks.hpp"
 #include "engine/pick_ups.hpp"
@@ -41,6 +42,7 @@ public:
     Drops drops{*this};
     Locks locks{*this};
     Ending ending{*this};
+    GameFace face{*this};  ///< what the game's content is handed
 
     bool standsAt(const std::string& label) const { return gameMc.label() == label; }
     /// Input lock on: nothing on the scene track takes the pointer. A switch, not a counter.

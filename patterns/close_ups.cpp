@@ -5,8 +5,8 @@
 namespace lk {
 
 View tapCloseUp(std::string label, const TapObject& object) {
-    const auto arm = [counter = object.counter](gamecontainer& game, Clip& clip) {
-        game.locks.Click_Movefun(clip, {counter, game.progress[counter]});
+    const auto arm = [counter = object.counter](GameFace& game, Clip& clip) {
+        game.Click_Movefun(clip, {counter, game.progress[counter]});
     };
     return stagedView(
         std::move(label), "",
@@ -15,7 +15,7 @@ View tapCloseUp(std::string label, const TapObject& object) {
 }
 
 View clueCloseUp(std::string label, const Clue& clue) {
-    View view = plainView(std::move(label), "", [clue](gamecontainer& game) {
+    View view = plainView(std::move(label), "", [clue](GameFace& game) {
         showParts(game.progress, game.gameMc, clue.parts);
         if (game.progress.reached(clue.parts)) game.progress.set(clue.sets, 1);
     });

@@ -3,7 +3,7 @@
 namespace lk {
 
 View frameGateView(const std::string& label, std::string parent, const FrameGate& gate) {
-    const auto atGate = [gate, label](gamecontainer& game, Clip& clip) {
+    const auto atGate = [gate, label](GameFace& game, Clip& clip) {
         if (game.progress.reached(Mark{gate.solved})) {
             game.progress.set(gate.revealed, 1);
             clip.gotoAndPlay(4);
@@ -23,7 +23,7 @@ View frameGateView(const std::string& label, std::string parent, const FrameGate
 }
 
 View labelGateView(const std::string& label, std::string parent, const LabelGate& gate) {
-    const auto atGate = [gate, label](gamecontainer& game, Clip& clip) {
+    const auto atGate = [gate, label](GameFace& game, Clip& clip) {
         const bool sent = game.progress.reached(Mark{gate.door});
         if (sent && game.progress.reached(Mark{gate.solved})) {
             game.enablefalse();
@@ -34,7 +34,7 @@ View labelGateView(const std::string& label, std::string parent, const LabelGate
             game.progress.set(gate.door, 1);
         }
     };
-    const auto hideHotspot = [taken = gate.reward.taken(), label](gamecontainer& game, Clip& clip) {
+    const auto hideHotspot = [taken = gate.reward.taken(), label](GameFace& game, Clip& clip) {
         Clip* hotspot = clip.find(label);
         if (hotspot != nullptr && game.progress.reached(taken)) hotspot->visible = false;
     };

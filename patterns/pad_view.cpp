@@ -9,7 +9,7 @@ constexpr const char* keyHandler = "listenfun";
 /// One go at a pad. It lasts as long as the keys do, so leaving the view ends it.
 class Attempt {
 public:
-    Attempt(gamecontainer& game, Pad pad) : game_(game), pad_(std::move(pad)) {}
+    Attempt(GameFace& game, Pad pad) : game_(game), pad_(std::move(pad)) {}
 
     /// A key is pressed.
     void listenfun(Clip& key, int number) {
@@ -41,7 +41,7 @@ private:
         });
     }
 
-    gamecontainer& game_;
+    GameFace& game_;
     Pad pad_;
     int right_ = 0;  ///< presses in a row
 };
@@ -49,7 +49,7 @@ private:
 }  // namespace
 
 ClipStage padStage(Frame at, const Pad& pad) {
-    const auto arm = [pad](gamecontainer& game, Clip& clip) {
+    const auto arm = [pad](GameFace& game, Clip& clip) {
         const auto attempt = std::make_shared<Attempt>(game, pad);
         const bool armed = pad.gatedAtCompletion || pad.armedBy.empty() || game.progress.reached(Mark{pad.armedBy});
         int number = 0;
@@ -73,7 +73,7 @@ View padView(std::string label, std::string parent, const Pad& pad) {
     View view = stagedView(std::move(label), std::move(parent),
                            {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards}}});
     if (pad.bar.empty()) return view;
-    view.arrive = [solved, name = pad.bar](gamecontainer& game) {
+    view.arrive = [solved, name = pad.bar](GameFace& game) {
         Clip& bar = game.gameMc[name];
         bar.gotoAndStop(game.progress.reached(solved) ? bar.lastFrame() : 1);
     };

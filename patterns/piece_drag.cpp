@@ -32,17 +32,17 @@ private:
     void press(const PuzzleTable& table, int number) {
         Clip& piece = table.clip()[numbered("d", number)];
         piece.raise();
-        gamecontainer& game = table.game();
-        game.module.stage().startDrag(piece);
-        game.module.stageListeners().add(
+        GameFace& game = table.game();
+        game.startDrag(piece);
+        game.stageListeners().add(
             On::release, releaseHandler,
             [self = shared_from_this(), table, number](const Event&) { self->release(table, number); });
     }
 
     void release(const PuzzleTable& table, int number) {
-        gamecontainer& game = table.game();
-        game.module.stage().stopDrag();
-        game.module.stageListeners().remove(On::release, releaseHandler);
+        GameFace& game = table.game();
+        game.stopDrag();
+        game.stageListeners().remove(On::release, releaseHandler);
         Clip& piece = table.clip()[numbered("d", number)];
         const auto index = std::size_t(number - 1);
         const bool fits = !seated_[index] && piece["hit"].hitTest(table.clip()[numbered("hit", number)]) &&
@@ -76,17 +76,16 @@ Puzzle pieceDrag(const PieceDrag& rules) {
     return {{}, [rules](const PuzzleTable& table) { std::make_shared<Pieces>(rules)->deal(table); }};
 }
 
-void turn(gamecontainer& game, Clip& clip, double degrees, Milliseconds duration, Scheduler::Action done) {
+void turn(GameFace& game, Clip& clip, double degrees, Milliseconds duration, Scheduler::Action done) {
     game.lockContainer();
-    game.module.scheduler().tween(clip, {.duration = duration, .rotation = clip.pose.rotation + degrees},
-                                  [&game, done = std::move(done)] {
-                                      game.unlockContainer();
-                                      if (done) done();
-                                  });
+    game.tween(clip, {.duration = duration, .rotation = clip.pose.rotation + degrees}, [&game, done = std::move(done)] {
+        game.unlockContainer();
+        if (done) done();
+    });
 }
 
-void fade(gamecontainer& game, Clip& clip, double alpha, Milliseconds duration) {
-    game.module.scheduler().tween(clip, {.duration = duration, .alpha = alpha});
+void fade(GameFace& game, Clip& clip, double alpha, Milliseconds duration) {
+    game.tween(clip, {.duration = duration, .alpha = alpha});
 }
 
 }  // namespace lk

@@ -20,8 +20,8 @@ struct PieceDrag {
 Puzzle pieceDrag(const PieceDrag& rules);
 
 /// Turns a clip by some degrees over the time, while nothing of the game takes the pointer.
-void turn(gamecontainer& game, Clip& clip, double degrees, Milliseconds duration, Scheduler::Action done = {});
+void turn(GameFace& game, Clip& clip, double degrees, Milliseconds duration, Scheduler::Action done = {});
 /// Fades a clip to the alpha over the time.
-void fade(gamecontainer& game, Clip& clip, double alpha, Milliseconds duration);
+void fade(GameFace& game, Clip& clip, double alpha, Milliseconds duration);
 
 }  // namespace lk

@@ -7,9 +7,9 @@ constexpr Milliseconds slideTime = 200;
 constexpr const char* moveHandler = "move";
 
 /// Puts a place where it belongs, and stops whatever tween still moves it.
-void putHome(gamecontainer& game, Clip& place, Point home) {
+void putHome(GameFace& game, Clip& place, Point home) {
     place.pose.position = home;
-    game.module.scheduler().tween(place, {.x = home.x, .y = home.y});
+    game.tween(place, {.x = home.x, .y = home.y});
 }
 
 /// Shows the hint, or puts it away.
@@ -19,15 +19,15 @@ void hintfun(const Event& event) {
 
 /// The skip panel's yes.
 void onbtnpuzz(const PuzzleTable& table, const PuzzleRow& row) {
-    gamecontainer& game = table.game();
-    if (row.skipOpensSite.value_or(!row.returnsTo.empty())) game.links.moregameclickfun();
+    GameFace& game = table.game();
+    if (row.skipOpensSite.value_or(!row.returnsTo.empty())) game.moregameclickfun();
     for (const char* name : {"mcSkip", "skip_btn", "reset_btn"}) game.gameMc[name].visible = false;
     table.puzzle1Solved();
 }
 
 /// Opens the skip panel.
 void skipfun(const PuzzleTable& table, const PuzzleRow& row) {
-    gamecontainer& game = table.game();
+    GameFace& game = table.game();
     Clip& panel = game.gameMc["mcSkip"];
     panel.visible = true;
     panel.gotoAndStop(2);
@@ -37,7 +37,7 @@ void skipfun(const PuzzleTable& table, const PuzzleRow& row) {
     panel["btn2"].arm(On::press, "onbtn1puzz", [&panel](const Event&) { panel.visible = false; });
 }
 
-void enter(gamecontainer& game, const std::string& label, const std::shared_ptr<const PuzzleRow>& row,
+void enter(GameFace& game, const std::string& label, const std::shared_ptr<const PuzzleRow>& row,
            const std::shared_ptr<PuzzleState>& state) {
     const Clip& track = game.gameMc;
     track["mcSkip"].visible = false;
@@ -70,13 +70,13 @@ View puzzleView(const std::string& label, std::string parent, const PuzzleRow& r
     View view =
         plainView(label, std::move(parent),
                   [label, row = std::make_shared<const PuzzleRow>(row),
-                   state = std::make_shared<PuzzleState>()](gamecontainer& game) { enter(game, label, row, state); });
+                   state = std::make_shared<PuzzleState>()](GameFace& game) { enter(game, label, row, state); });
     view.variables = {row.solved};
     if (!row.inertUntil.empty()) view.variables.push_back(row.inertUntil);
     return view;
 }
 
-PuzzleTable::PuzzleTable(gamecontainer& game, Clip& clip, std::string label, std::shared_ptr<const PuzzleRow> row,
+PuzzleTable::PuzzleTable(GameFace& game, Clip& clip, std::string label, std::shared_ptr<const PuzzleRow> row,
                          std::shared_ptr<PuzzleState> state)
     : game_(&game),
       clip_(clip.shared()),
@@ -176,7 +176,7 @@ void PuzzleTable::move(const Cycle& cycle, const PlaceLists& legs, Scheduler::Ac
         for (std::size_t leg = 0; leg < way.size(); ++leg) {
             const Point stop = homes.at(way[leg] - 1);
             const auto go = [game = game_, moving = travelling.shared(), stop] {
-                game->module.scheduler().tween(*moving, {.duration = slideTime, .x = stop.x, .y = stop.y});
+                game->tween(*moving, {.duration = slideTime, .x = stop.x, .y = stop.y});
             };
             leg == 0 ? go() : after(slideTime * static_cast<Milliseconds>(leg), go);
         }

@@ -49,10 +49,10 @@ struct PuzzleState {
 /// goes on showing the last faces to the delays that hold it.
 class PuzzleTable {
 public:
-    PuzzleTable(gamecontainer& game, Clip& clip, std::string label, std::shared_ptr<const PuzzleRow> row,
+    PuzzleTable(GameFace& game, Clip& clip, std::string label, std::shared_ptr<const PuzzleRow> row,
                 std::shared_ptr<PuzzleState> state);
 
-    gamecontainer& game() const { return *game_; }
+    GameFace& game() const { return *game_; }
     Clip& clip() const { return *clip_; }
     /// The places `i1`, `i2`, ….
     std::vector<Clip*> cells() const;
@@ -88,7 +88,7 @@ public:
 private:
     void show(const Faces& shown) const;
 
-    gamecontainer* game_;
+    GameFace* game_;
     ClipPtr clip_;
     std::string label_;
     std::shared_ptr<const PuzzleRow> row_;

@@ -21,7 +21,7 @@ void addDropRules(View& view, const ClipStage& stage, const Filling& filling) {
     }
 }
 
-void runStage(gamecontainer& game, Clip& clip, const std::vector<ClipStage>& stages, std::size_t index) {
+void runStage(GameFace& game, Clip& clip, const std::vector<ClipStage>& stages, std::size_t index) {
     const ClipStage& stage = stages[index];
     clip.stop();
     if (index > 0 && stage.unlocks) game.enabletrue();
@@ -36,13 +36,12 @@ void runStage(gamecontainer& game, Clip& clip, const std::vector<ClipStage>& sta
 
 /// Gives each stage's frame its script. A stage whose label the art lacks is a fault of the art.
 ClipAction installing(std::vector<ClipStage> stages) {
-    return
-        [stages = std::make_shared<const std::vector<ClipStage>>(std::move(stages))](gamecontainer& game, Clip& clip) {
-            for (std::size_t index = 0; index < stages->size(); ++index) {
-                clip.setScript(frameNumber(clip, (*stages)[index].at),
-                               [&game, stages, index](Clip& self) { runStage(game, self, *stages, index); });
-            }
-        };
+    return [stages = std::make_shared<const std::vector<ClipStage>>(std::move(stages))](GameFace& game, Clip& clip) {
+        for (std::size_t index = 0; index < stages->size(); ++index) {
+            clip.setScript(frameNumber(clip, (*stages)[index].at),
+                           [&game, stages, index](Clip& self) { runStage(game, self, *stages, index); });
+        }
+    };
 }
 
 }  // namespace
@@ -110,17 +109,17 @@ View targetView(std::string label, std::string parent, const Target& target) {
 }
 
 ClipStage lockStage(Frame at, const DialLock& lock) {
-    const auto arm = [lock](gamecontainer& game, Clip& clip) {
+    const auto arm = [lock](GameFace& game, Clip& clip) {
         const auto& combinations = clip.symbol().combinations;
         const auto answers = combinations.find(lock.prefix);
         if (answers == combinations.end()) throw Missing("no combination drawn for the dials " + lock.prefix);
         const Giving& giving = lock.giving;
-        game.locks.openLock(clip,
-                            {answers->second,
-                             lock.clue,
-                             {giving.counter, game.progress[giving.counter], giving.opens, giving.sound},
-                             lock.prefix},
-                            game.gameMc.find("lock1"));
+        game.openLock(clip,
+                      {answers->second,
+                       lock.clue,
+                       {giving.counter, game.progress[giving.counter], giving.opens, giving.sound},
+                       lock.prefix},
+                      game.gameMc.find("lock1"));
     };
     return {.at = std::move(at),
             .passedWhen = lock.giving.passed(),
@@ -130,17 +129,16 @@ ClipStage lockStage(Frame at, const DialLock& lock) {
 }
 
 ClipStage tapStage(Frame at, const TapAdvance& tap) {
-    const auto arm = [tap](gamecontainer& game, Clip& clip) {
+    const auto arm = [tap](GameFace& game, Clip& clip) {
         const Giving& giving = tap.giving;
         Clip& tapped = tap.tapped.empty() ? clip : clip[tap.tapped];
-        game.locks.Click_Movefun(tapped, {giving.counter, game.progress[giving.counter], giving.opens, giving.sound},
-                                 clip);
+        game.Click_Movefun(tapped, {giving.counter, game.progress[giving.counter], giving.opens, giving.sound}, clip);
     };
     return {.at = std::move(at), .passedWhen = tap.giving.passed(), .offers = arm};
 }
 
 ClipAction stepsTo(std::string child, Frame frame) {
-    return [child = std::move(child), frame = std::move(frame)](gamecontainer&, Clip& clip) {
+    return [child = std::move(child), frame = std::move(frame)](GameFace&, Clip& clip) {
         clip[child].arm(On::tap, "stepTo", [frame, held = std::weak_ptr(clip.shared())](const Event&) {
             if (const auto stepped = held.lock()) stepped->gotoAndStop(frameNumber(*stepped, frame));
         });

@@ -31,8 +31,8 @@ private:
         const Point oneHome = one.pose.position;
         const Point otherHome = other.pose.position;
         one.raise();
-        table.game().module.scheduler().tween(one, {.duration = crossTime, .x = otherHome.x, .y = otherHome.y});
-        table.game().module.scheduler().tween(other, {.duration = crossTime, .x = oneHome.x, .y = oneHome.y});
+        table.game().tween(one, {.duration = crossTime, .x = otherHome.x, .y = otherHome.y});
+        table.game().tween(other, {.duration = crossTime, .x = oneHome.x, .y = oneHome.y});
         table.after(crossTime + settleTime, [self = shared_from_this(), table, second, oneHome, otherHome] {
             Clip& first = table.cell(self->first_);
             Clip& last = table.cell(second);

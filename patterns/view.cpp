@@ -3,7 +3,7 @@
 namespace lk {
 namespace {
 
-void showInRoom(gamecontainer& game, const View& view) {
+void showInRoom(GameFace& game, const View& view) {
     const Clip& room = game.gameMc;
     if (!view.finished.empty() && game.progress.reached(view.finished)) {
         room[view.label].visible = false;
@@ -17,9 +17,9 @@ void showInRoom(gamecontainer& game, const View& view) {
     install(game, copy);
 }
 
-void arriveAt(gamecontainer& game, const View& view, const std::vector<View>& all) {
+void arriveAt(GameFace& game, const View& view, const std::vector<View>& all) {
     if (!isItemCloseUp(view.label)) game.progress.recordLabel(view.label);
-    if (!view.parent.empty()) game.router.backFrame = view.parent;
+    if (!view.parent.empty()) game.backFrame = view.parent;
     for (const auto& other : all) {
         if (other.parent == view.label) showInRoom(game, other);
     }
@@ -33,7 +33,7 @@ Game assemble(GameTables tables) {
     Game game{std::move(tables.record)};
     const auto views = std::make_shared<const std::vector<View>>(std::move(tables.views));
     for (const auto& view : *views) {
-        const auto handler = [views, &view](gamecontainer& container) { arriveAt(container, view, *views); };
+        const auto handler = [views, &view](GameFace& container) { arriveAt(container, view, *views); };
         if (!game.routes.emplace(view.label, handler).second) throw std::logic_error("two rows for " + view.label);
         game.dropRules.insert(game.dropRules.end(), view.dropRules.begin(), view.dropRules.end());
     }
@@ -55,25 +55,25 @@ View withoutRoomCopy(View view) {
 }
 
 View passThroughView(std::string label, std::string parent, std::string room) {
-    return plainView(label, std::move(parent), [label, room = std::move(room)](gamecontainer& game) {
+    return plainView(label, std::move(parent), [label, room = std::move(room)](GameFace& game) {
         game.enabletrue();
         if (game.standsAt(label)) game.gameMc.gotoAndStop(room);
     });
 }
 
-void offer(gamecontainer& game, const Clip& holder, const Reward& reward) {
+void offer(GameFace& game, const Clip& holder, const Reward& reward) {
     Clip& object = holder[reward.clip];
     if (game.progress.reached(reward.taken())) {
         object.visible = false;
     } else {
-        game.pickUps.object_takenfun(object, reward.kind, reward.counter, game.progress[reward.counter]);
+        game.object_takenfun(object, reward.kind, reward.counter, game.progress[reward.counter]);
     }
 }
 
 View pickUpView(std::string label, std::string parent, const Reward& object) {
     return {.label = std::move(label),
             .parent = std::move(parent),
-            .arrive = [object](gamecontainer& game) { offer(game, game.gameMc, object); },
+            .arrive = [object](GameFace& game) { offer(game, game.gameMc, object); },
             .finished = {object.taken()},
             .picture = object.clip,
             .variables = {object.counter}};

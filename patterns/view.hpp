@@ -2,12 +2,12 @@
 
 // A game is a record and a table of rows, one for each label. The other files here make rows.
 
-#include "engine/gamecontainer.hpp"
+#include "engine/game_face.hpp"
 
 namespace lk {
 
 /// Something to be done with a view's clip, or with its copy in the room.
-using ClipAction = std::function<void(gamecontainer&, Clip&)>;
+using ClipAction = std::function<void(GameFace&, Clip&)>;
 
 /// What has to be entered into a lock or a pad.
 struct Combination {
@@ -69,7 +69,7 @@ struct Reward {
 };
 
 /// Arms the child of `holder`, or hides it once it is taken.
-void offer(gamecontainer& game, const Clip& holder, const Reward& reward);
+void offer(GameFace& game, const Clip& holder, const Reward& reward);
 
 /// A view of one object, which the room shows too.
 View pickUpView(std::string label, std::string parent, const Reward& object);

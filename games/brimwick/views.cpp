@@ -9,34 +9,34 @@ namespace {
 
 constexpr int magnifier = 18;
 
-void showTheAtticDoor(gamecontainer& game) {
+void showTheAtticDoor(GameFace& game) {
     const bool open = game.progress["i11_hit"] >= 1;
     game.gameMc["main2"].visible = open;
     game.gameMc["zoom11"].visible = !open;
 }
 
-void goDownstairs(gamecontainer& game, Clip& /*door*/) {
+void goDownstairs(GameFace& game, Clip& /*door*/) {
     game.gameMc.gotoAndStop("main2");
 }
 
 /// The clue of the mask's lock is half on the cleaned mirror and half on the portrait, seen in either order.
-void joinTheHalves(gamecontainer& game) {
+void joinTheHalves(GameFace& game) {
     if (game.progress.reached(Marks{{"puzzle26"}, {"i25_hit"}})) game.progress.set("door2", 1);
 }
 
-void seeThePortrait(gamecontainer& game) {
+void seeThePortrait(GameFace& game) {
     game.progress.set("puzzle26", 1);
     joinTheHalves(game);
 }
 
-void putTheMagnifierDown(gamecontainer& game, Clip& book) {
-    game.progress["puzzle19"] >= 1 ? game.strip.visiblefalse(magnifier) : game.strip.visibletrue(magnifier);
+void putTheMagnifierDown(GameFace& game, Clip& book) {
+    game.progress["puzzle19"] >= 1 ? game.visiblefalse(magnifier) : game.visibletrue(magnifier);
     book.gotoAndStop(1);
 }
 
-void vanish(gamecontainer& game, Clip& /*cabinet*/) {
+void vanish(GameFace& game, Clip& /*cabinet*/) {
     game.enablefalse();
-    game.ending.endAfter(2000);
+    game.endAfter(2000);
 }
 
 Puzzle rings() {
@@ -139,7 +139,7 @@ std::vector<View> views() {
         lockView("zoom13", "main4", {.clip = "puzz13", .counter = "puzzle13",
                                      .clue = "puzzlein3", .spends = {12}, .rewards = {{"obj13", 13, "puzzle13", 2}}}),
         finishedWhen(maskLockOpen, targetView("zoom25", "main4", {
-            .clip = "puzz25", .takes = item(25), .atEnd = [](gamecontainer& game, Clip&) { joinTheHalves(game); }})),
+            .clip = "puzz25", .takes = item(25), .atEnd = [](GameFace& game, Clip&) { joinTheHalves(game); }})),
         lockView("zoom32", "main4", {.clip = "puzz32", .counter = "puzzle32",
                                      .clue = "i44_hit", .spends = candles, .spendsWhen = bothCandleLocksOpen,
                                      .rewards = {{"obj32", 32, "puzzle32", 2}, {"obj33", 33, "puzzle321"}}}),
@@ -162,7 +162,7 @@ std::vector<View> views() {
         tapCloseUp("iner7", {.clip = "in7_mc", .counter = "puzzlein7", .rewards = {{"obj44", 44, "puzzlein7", 2}}}),
         stagedView("iner8", "", {.clip = "in8_mc", .stages = {
             {.at = "a1", .passedWhen = candlesFound,
-             .offers = [=](gamecontainer& game, Clip& clip) { showParts(game.progress, clip, candlesFound); }},
+             .offers = [=](GameFace& game, Clip& clip) { showParts(game.progress, clip, candlesFound); }},
             {.at = "a2", .takes = item(44), .filled = playFrom("a2")},
             {.at = "a3"}}}),
     };

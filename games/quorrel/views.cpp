@@ -11,15 +11,15 @@ namespace {
 constexpr int fireStick = 19;
 constexpr int fire = 32;
 
-void giveTheFireBack(gamecontainer& game, Clip& /*brazier*/) {
-    game.strip.visibletrue(fire);
+void giveTheFireBack(GameFace& game, Clip& /*brazier*/) {
+    game.visibletrue(fire);
 }
 
-void spendTheFireStick(gamecontainer& game, Clip& /*stick*/) {
-    if (game.progress["puzzle32"] >= 2) game.strip.visiblefalse(fireStick);
+void spendTheFireStick(GameFace& game, Clip& /*stick*/) {
+    if (game.progress["puzzle32"] >= 2) game.visiblefalse(fireStick);
 }
 
-void walkThroughTheBlast(gamecontainer& game, Clip& /*gate*/) {
+void walkThroughTheBlast(GameFace& game, Clip& /*gate*/) {
     if (game.standsAt("zoom29")) game.after(10, [&game] { game.gameMc.gotoAndStop("main4"); });
 }
 
@@ -110,7 +110,7 @@ std::vector<View> views() {
             {.at = LastFrame{}, .offers = walkThroughTheBlast}}}),
 
         // The way out
-        plainView("main4", "", [](gamecontainer& game) { game.ending.endAfter(1000); }),
+        plainView("main4", "", [](GameFace& game) { game.endAfter(1000); }),
 
         // The items
         tapCloseUp("iner1", {.clip = "in1_mc", .counter = "puzzle34"}),

@@ -118,7 +118,7 @@ TEST_F(PuzzleRows, CellsCanActOnPressAndFacesCanTravelByWayOfOtherPlaces) {
 }
 
 TEST_F(PuzzleRows, ASolvedPuzzleShowsItsSolvedLook) {
-    const ClipAction finished = [](gamecontainer&, Clip& clip) { clip["i1"].gotoAndStop(9); };
+    const ClipAction finished = [](GameFace&, Clip& clip) { clip["i1"].gotoAndStop(9); };
     enterWith({.puzzle = swapPuzzle({.start = firstTwoCrossed, .goal = inOrder}), .solvedLook = finished},
               {{"puzzle62", 1}});
     EXPECT_EQ(face(1), 9);

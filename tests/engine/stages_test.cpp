@@ -120,7 +120,7 @@ TEST_F(Stages, ADropCanJumpTheSceneTrackWithInputOn) {
 
 TEST_F(Stages, ATapCanStepAClipAndTheClipCanPlayOnFromItsLabel) {
     enterWith({.stages = {{.at = 1, .offers = stepsTo("knob", "a3")},
-                          {.at = "a3", .offers = [](gamecontainer&, Clip& c) { playOn()(c); }}}});
+                          {.at = "a3", .offers = [](GameFace&, Clip& c) { playOn()(c); }}}});
     play("expect frame st_mc 1\n!tap st_mc.knob\n!wait 100");
     EXPECT_GT(clip().frame(), clip().frameOf("a3")) << "it plays on from a3";
 }
@@ -129,8 +129,8 @@ TEST_F(Stages, ContentClipsTurnWithTheContainerLockedAndFade) {
     enterWith({.stages = {{.at = 1}}});
     play("expect label zoom1");
     Clip& knob = clip()["knob"];
-    turn(game(), knob, 45, 200);
-    fade(game(), knob, .25, 200);
+    turn(game().face, knob, 45, 200);
+    fade(game().face, knob, .25, 200);
     play("!wait 100\nexpect locked\nwait 200\nexpect unlocked");
     EXPECT_DOUBLE_EQ(knob.pose.rotation, 45);
     EXPECT_DOUBLE_EQ(knob.pose.alpha, .25);
