@@ -61,9 +61,9 @@ std::size_t depthOf(const Layer& clip) {
 }
 
 Layer invitation(const Source& gate, const LayerReader& reader) {
-    gate.allow({"puzzle", "art"});
+    gate.allow({"puzzle", "art", "at"});
     Layer hotspot = reader.pickUp(gate, gate.word("puzzle"));
-    hotspot.frames = "a2";
+    hotspot.frames = gate.get<std::string>("at", "a2");
     hotspot.hand = true;
     return hotspot;
 }
@@ -74,7 +74,7 @@ public:
     explicit Room(const LayerReader& reader) : reader_(reader) {}
 
     Sheet addView(const std::string& label, const Source& view) {
-        view.allow({"pickup", "camera", "area", "lock", "gate", "clip", "copy", "layers"});
+        view.allow({"pickup", "camera", "area", "lock", "gate", "clip", "copy", "hotspot", "layers"});
         Layer hotspot = reader_.blank(view);
         hotspot.name = label;
         hotspot.hand = true;
@@ -94,7 +94,7 @@ public:
             copies_.push_back(roomCopy(layers.back()));
         }
         if (view.has("clip")) layers.push_back(viewClip(view, hotspot));
-        if (!view.has("gate")) hotspots_.emplace(subject.w * subject.h, hotspot);
+        if (!hotspotInCopy(view)) hotspots_.emplace(subject.w * subject.h, hotspot);
         reader_.addLayers(view, "layers", sheet.clip);
         if (view.has("lock")) {
             layers.push_back(control(view, "lockButton", "lock1"));
@@ -122,11 +122,20 @@ public:
     }
 
 private:
+    /// A gate's hotspot, or one that the scene file asks for, lies inside the room's copy, so that the copy's
+    /// stages can hide it.
+    static bool hotspotInCopy(const Source& view) {
+        if (!view.has("hotspot")) return view.has("gate");
+        const auto where = view.word("hotspot");
+        if (where != "copy" && where != "room") view["hotspot"].fail("a hotspot lies in the \"room\" or the \"copy\"");
+        return where == "copy";
+    }
+
     Layer viewClip(const Source& view, const Layer& hotspot) {
         Layer clip = reader_.clip(view["clip"]);
         if (view.get("copy", true)) {
             copies_.push_back(roomCopy(clip));
-            if (view.has("gate")) copies_.back().layers.push_back(hotspot);
+            if (hotspotInCopy(view)) copies_.back().layers.push_back(hotspot);
         }
         keepOnly(clip, "view");
         if (clip.area.empty()) clip.area = hotspot.area;
