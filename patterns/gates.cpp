@@ -45,7 +45,6 @@ View labelGateView(const std::string& label, std::string parent, const LabelGate
                         {{.takes = gate.takes},
                          {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate, .variables = {gate.solved}},
                          {.at = "a3", .rewards = {gate.reward}, .offers = hideHotspot}}}));
-    view.copyTakesPointer = true;
     return view;
 }
 

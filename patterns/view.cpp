@@ -13,7 +13,8 @@ void showInRoom(GameFace& game, const View& view) {
     const ClipAction& install = view.installCopy ? view.installCopy : view.install;
     if (!install) return;
     Clip& copy = room[view.clip];
-    copy.takesPointer = view.copyTakesPointer;
+    // A copy only shows the state, unless the art has put the view's hotspot in it.
+    copy.takesPointer = copy.find(view.label) != nullptr;
     install(game, copy);
 }
 

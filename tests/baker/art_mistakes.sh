@@ -52,3 +52,5 @@ mistake room.svg 's,</svg>,,' 'room.svg: *mismatch'
 mistake texts.yaml 's/korean: a,//' 'things.yaml:*text "hello" has no translation into korean'
 mistake texts.yaml 's/hello:/hullo:/' 'things.yaml:*unknown text "hello"'
 mistake texts.yaml 's/german: a/german: Donaudampfschifffahrtsgesellschaft/' 'things.yaml:*"hello" in german does not fit'
+mistake room.yaml 's/    area: chest/    area: chest\n    hotspot: floor/' 'room.yaml:*a hotspot lies in the "room" or the "copy"'
+

@@ -98,6 +98,12 @@ TEST_F(Stages, ARoomCopyRunsItsOwnStagesAndTakesNoPointer) {
     play("go zoom1\nexpect frame st_mc a3");
 }
 
+TEST_F(Stages, ACopyThatHoldsItsViewsHotspotTakesThePointer) {
+    useOwnGame({plainView("main1"), stagedView("zoom3", "main1", {.clip = "lamp_mc", .stages = {{.at = 1}}})});
+    resume(ownGameSlot, "main1");
+    play("tap lamp_mc.zoom3\nexpect label zoom3");
+}
+
 TEST_F(Stages, AStageWhoseLabelTheArtLacksIsAFault) {
     EXPECT_THROW(enterWith({.stages = {{.at = 1, .passedWhen = {{"puzzle1"}}}, {.at = "a4"}}}), PlayFailure);
 }

@@ -6,11 +6,12 @@ namespace lk::baker {
 namespace {
 
 void checkKeys(const Source& entry) {
-    entry.allow({"drawing", "name",   "frames",  "keys",   "at",     "area",   "touch",  "pad",      "hidden",
-                 "later",   "only",   "layers",  "length", "labels", "rest",   "once",   "origin",   "art",
-                 "faces",   "states", "use",     "scale",  "turn",   "repeat", "with",   "unless",   "text",
-                 "caption", "field",  "box",     "size",   "colour", "bold",   "align",  "language", "photo",
-                 "hide",    "dials",  "buttons", "cells",  "parts",  "prefix", "solved", "reward",   "from"});
+    entry.allow({"drawing", "name",   "frames",   "keys",    "at",     "area",   "touch",   "pad",
+                 "hidden",  "later",  "only",     "layers",  "length", "labels", "rest",    "once",
+                 "origin",  "art",    "faces",    "states",  "use",    "scale",  "turn",    "repeat",
+                 "with",    "unless", "text",     "caption", "field",  "box",    "size",    "colour",
+                 "bold",    "align",  "language", "photo",   "hide",   "dials",  "buttons", "cells",
+                 "parts",   "prefix", "solved",   "reward",  "from",   "hand"});
 }
 
 void readKeys(const Source& entry, Layer& layer) {
@@ -80,6 +81,10 @@ Layer LayerReader::placed(const Source& entry) const {
     if (entry.has("at")) layer.at = entry["at"].spot();
     for (const auto& id : entry.ids("area")) layer.area.push_back(checked(entry, id));
     layer.touch = entry.get("touch", false);
+    // A hotspot that leads somewhere shows the hand by itself.
+    const bool leads = layer.name.starts_with("main") || layer.name.starts_with("zoom") ||
+                       layer.name.starts_with("bmain") || layer.name.starts_with("dmain");
+    layer.hand = entry.get("hand", leads && (layer.touch || !layer.area.empty()));
     layer.pad = entry.get("pad", true);
     layer.hidden = entry.get("hidden", false);
     layer.later = entry.get("later", false);
