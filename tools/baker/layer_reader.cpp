@@ -11,7 +11,7 @@ void checkKeys(const Source& entry) {
                  "origin",  "art",    "faces",    "states",  "use",    "scale",  "turn",    "repeat",
                  "with",    "unless", "text",     "caption", "field",  "box",    "size",    "colour",
                  "bold",    "align",  "language", "photo",   "hide",   "dials",  "buttons", "cells",
-                 "parts",   "prefix", "solved",   "reward",  "from",   "hand"});
+                 "parts",   "prefix", "solved",   "reward",  "from",   "hand",   "first",   "before"});
 }
 
 void readKeys(const Source& entry, Layer& layer) {
@@ -40,8 +40,7 @@ TextStyle readStyle(const Source& entry) {
 }
 
 /// Gives the clip one frame for each layer.
-void addFrameEach(std::vector<Layer> layers, Layer& clip) {
-    int frame = 0;
+void addFrameEach(std::vector<Layer> layers, Layer& clip, int frame = 0) {
     for (auto& layer : layers) {
         layer.frames = std::to_string(++frame);
         clip.layers.push_back(std::move(layer));
@@ -156,7 +155,9 @@ void LayerReader::add(const Source& entry, Layer& clip) const {
 
 void LayerReader::addSeries(const Source& entry, const std::string& key, Layer& clip) const {
     const auto prefix = entry.get<std::string>("prefix", key == "dials" ? "q" : key == "buttons" ? "n" : "i");
-    int number = 0;
+    // A series may go on from another of the same prefix, with other faces.
+    int number = entry.get("first", 1) - 1;
+    const int before = number;
     for (const auto& id : entry.ids(key)) {
         Layer member = placed(entry);
         member.name = prefix + std::to_string(++number);
@@ -170,7 +171,7 @@ void LayerReader::addSeries(const Source& entry, const std::string& key, Layer& 
         clip.layers.push_back(member);
         if (!entry.has("solved")) continue;
         // Dials start afresh at every arrival, so a lock that stands open wears a picture of its combination.
-        const auto face = entry["solved"].numbers(entry.ids(key).size()).at(number - 1);
+        const auto face = entry["solved"].numbers(entry.ids(key).size()).at(number - before - 1);
         if (face < 1 || face > double(member.layers.size())) entry.fail("\"solved\" names a face that is not there");
         clip.combinations[prefix].push_back(static_cast<int>(face));
         // Dials that are gone by the last frame leave no picture there.
@@ -244,12 +245,15 @@ void LayerReader::addContent(const Source& entry, const Layer& model, Layer& cli
                                          : Layer::Kind::caption;
         layer.words = entry.word(entry.has("text") ? "text" : "caption");
         if (layer.kind != Layer::Kind::text) return clip.layers.push_back(std::move(layer));
+        // A picture may stand on the first frame, before the languages' frames.
+        const int before = entry.has("before") ? 1 : 0;
+        if (before != 0) addFrameEach({sprite(entry, model, entry.word("before"))}, clip);
         std::vector<Layer> translations;
         for (const auto& language : languages) {
             translations.emplace_back(layer).style.language = language.name;
-            clip.labels[language.name] = static_cast<int>(translations.size());
+            clip.labels[language.name] = before + static_cast<int>(translations.size());
         }
-        addFrameEach(std::move(translations), clip);
+        addFrameEach(std::move(translations), clip, before);
     }
 }
 

@@ -169,8 +169,12 @@ std::vector<Sheet> roomSheets(const Source& file, const LayerReader& reader) {
 }
 
 Sheet closeUpSheet(const std::string& label, const Source& entry, const LayerReader& reader) {
-    entry.allow({"drawing", "camera", "layers"});
+    entry.allow({"drawing", "camera", "layers", "lock"});
     Sheet sheet = ownDrawingSheet(label, entry, reader);
+    if (entry.has("lock")) {
+        sheet.clip.layers.push_back(control(entry, "lockButton", "lock1"));
+        sheet.clip.layers.back().at = entry["lock"].isList() ? entry["lock"].point() : usualLockPlace;
+    }
     sheet.clip.layers.push_back(way(entry, "closeButton", "closeBtn"));
     return sheet;
 }
