@@ -9,6 +9,18 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
     return clip.series(lock.dialPrefix, lock.answers.size());
 }
 
+/// A lock that refuses its button shakes it, whatever kept it shut.
+void rattle(Scheduler& scheduler, Clip& button) {
+    constexpr std::array turns{9.0, -8.0, 6.0, -4.0, 0.0};
+    constexpr Milliseconds each = 60;
+    const auto step = [&scheduler, held = button.shared(), turns](std::size_t index, const auto& next) -> void {
+        if (index == turns.size()) return;
+        scheduler.tween(*held, {.duration = each, .rotation = turns.at(index), .ease = Ease::linear},
+                        [index, next] { next(index + 1, next); });
+    };
+    step(0, step);
+}
+
 }  // namespace
 
 void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
@@ -36,8 +48,11 @@ void Locks::clk_fun(Clip& dial) {
 void Locks::checkfun_open(Clip& clip, const CombinationLock& lock, Clip* button) {
     if (button != nullptr && button->frame() != 1) return;
     const auto dials = dialsOf(clip, lock);
-    if (!std::ranges::equal(dials, lock.answers, {}, &Clip::frame)) return;
-    if (!lock.clue.empty() && game_.progress[lock.clue] == 0) return;
+    const bool right = std::ranges::equal(dials, lock.answers, {}, &Clip::frame);
+    if (!right || (!lock.clue.empty() && game_.progress[lock.clue] == 0)) {
+        if (button != nullptr) rattle(game_.module.scheduler(), *button);
+        return;
+    }
 
     for (Clip* dial : dials) dial->disarm(On::tap, "clk_fun");
     if (button != nullptr) {

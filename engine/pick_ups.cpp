@@ -32,8 +32,8 @@ void PickUps::clickFunction(PickUp pickUp) {
 
 void PickUps::tweenOncompleteFunction(Clip& icon, const PickUp& pickUp) {
     const int slotNumber = game_.strip.checkEmpyplace();
-    const Clip& slot = *game_.strip.slots().at(slotNumber - 1).clip;
-    const Point target = (game_.gameMc.toStage().inverse() * slot.toStage()).apply({});
+    // The strip scrolls so that the player sees where the item lands.
+    const Point target = game_.gameMc.toStage().inverse().apply(game_.strip.bringIntoView(slotNumber));
     game_.module.scheduler().tween(icon, {.duration = 800, .x = target.x, .y = target.y, .scale = .5},
                                    [this, slotNumber, &icon, pickUp] { OncompleteFunction(slotNumber, icon, pickUp); });
 }

@@ -134,8 +134,27 @@ void Strip::ScrollbarContentExampleView() {
 
 void Strip::update(double position) {
     const double range = mcContainer().localBounds().h - stageRect.h;
-    game_.module.scheduler().tween(
-        mcContainer(), {.duration = 500, .y = -std::floor(range * position + .5), .ease = Ease::exponentialOut});
+    scrolledTo_ = -std::floor(range * position + .5);
+    game_.module.scheduler().tween(mcContainer(), {.duration = 500, .y = scrolledTo_, .ease = Ease::exponentialOut});
+}
+
+Point Strip::bringIntoView(int number) {
+    Clip& container = mcContainer();
+    const Slot& slot = slots_.at(number - 1);
+    // Where the slot stands once the strip has scrolled to its goal.
+    const auto atGoal = [&](const auto& measure) {
+        const double now = std::exchange(container.pose.position.y, scrolledTo_);
+        const auto measured = measure();
+        container.pose.position.y = now;
+        return measured;
+    };
+    const Rect shown = atGoal([&] { return slot.clip->boundsOnStage(); });
+    const bool inView = shown.y >= touchSize && shown.y + shown.h <= stageRect.h;
+    if (!inView && mcScrollbar) {
+        const double range = container.localBounds().h - stageRect.h;
+        if (range > 0) mcScrollbar->scrollTo((slot.home.y - stageRect.h / 2) / range);
+    }
+    return atGoal([&] { return slot.clip->toStage().apply({}); });
 }
 
 }  // namespace lk

@@ -31,6 +31,9 @@ public:
     /// Makes the scroll bar.
     void ScrollbarContentExampleView();
     void removeScrollBar() { mcScrollbar.reset(); }
+    /// Scrolls the strip, and its bar with it, so that the slot (counted from 1) comes into view, unless it is there.
+    /// Returns where the slot will then stand on the stage.
+    Point bringIntoView(int number);
 
     /// Empty before the first play.
     std::vector<Slot>& slots() { return slots_; }
@@ -68,6 +71,7 @@ private:
     std::vector<Slot> slots_;
     std::optional<std::size_t> lastobj;  ///< the slot whose close-up is, or last was, open
     std::unique_ptr<ScrollBar> mcScrollbar;
+    double scrolledTo_ = 0;  ///< where the strip's container is going
 };
 
 }  // namespace lk

@@ -52,6 +52,12 @@ void ScrollBar::letGo() {
     if (std::exchange(held_, false)) module_.stage().stopDrag();
 }
 
+void ScrollBar::scrollTo(double position) {
+    letGo();
+    thumb_->pose.position.y = travel_.y + std::clamp(position, 0.0, 1.0) * travel_.h;
+    report();
+}
+
 void ScrollBar::report() {
     const double position = (thumb_->pose.position.y - travel_.y) / travel_.h;
     if (std::exchange(position_, position) != position) scrolled_(position);

@@ -11,6 +11,9 @@ public:
     ScrollBar(Module& module, Clip& bar, Clip& content, std::function<void(double)> scrolled);
     ~ScrollBar() override;
 
+    /// Moves the thumb there, as the player would, and reports it at once.
+    void scrollTo(double position);
+
 private:
     void grab(bool byThumb);
     void letGo();

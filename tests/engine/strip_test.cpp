@@ -65,6 +65,20 @@ TEST_F(Objects, FlyFromThePointerToTheirSlot) {
     EXPECT_EQ(icon.toStage().apply({}), rig().clip("mcContent.mcContainer.i3").toStage().apply({}));
 }
 
+TEST_F(Objects, ScrollTheStripSoThatTheirSlotIsSeen) {
+    resume(quorrelSlot, "zoom1", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    play("!tap obj1");
+    const Clip& slot = rig().clip("mcContent.mcContainer.i13");
+    const Point landing = rig().clip("_tween1").toStage().apply({});
+    play("wait 800");
+    const Rect seen = slot.boundsOnStage();
+    EXPECT_GE(seen.y, touchSize);
+    EXPECT_LE(seen.y + seen.h, stageRect.h);
+    EXPECT_NE(landing, slot.toStage().apply({})) << "it left from the pointer";
+    EXPECT_EQ(rig().clip("_tween1").toStage().apply({}), slot.toStage().apply({})) << "and landed on its slot";
+    EXPECT_GT(rig().clip("_mcScrollbar.thumb").pose.position.y, 0) << "the bar followed";
+}
+
 TEST_F(Objects, EachKeepWhatTheyWereLastArmedWith) {
     resume(quorrelSlot, "zoom28", {}, {{"puzzle28", 1}});
     game().pickUps.object_takenfun(rig().clip("zm28_mc.obj29"), 2, "puzzle2", 4);
@@ -76,6 +90,18 @@ TEST_F(Objects, EachKeepWhatTheyWereLastArmedWith) {
         expect strip 28 2
         expect store puzzle2 5
         expect store puzzle29 -)");
+}
+
+TEST_F(Objects, ALockThatRefusesItsButtonRattlesForAWrongCodeAndAnUnreadClue) {
+    // The chest of "zoom11" opens at 4 5 2 6 3 once its clue has been read.
+    for (const int clueRead : {0, 1}) {
+        resume(quorrelSlot, "zoom11", {}, {{"puzzle35", clueRead}});
+        play(clueRead == 1 ? "tap zm11_mc.q1" : "dials zm11_mc 4 5 2 6 3");
+        play("!tap lock1\n!wait 30");
+        EXPECT_NE(rig().clip("lock1").pose.rotation, 0);
+        play("wait 400\nexpect frame lock1 1\nexpect store puzzle11 -");
+        EXPECT_EQ(rig().clip("lock1").pose.rotation, 0);
+    }
 }
 
 TEST_F(Objects, ALockWithNoButtonOpensAtTheLastTurn) {
