@@ -19,7 +19,25 @@ void keepInReach(const Strip::Slot& slot) {
     position = toStage.inverse().apply(reach.clamp(toStage.apply(position)));
 }
 
+void hideCues(Clip& clip) {
+    for (Clip* child : clip.childClips()) {
+        if (child->symbol().className == "dragCue") child->visible = false;
+        hideCues(*child);
+    }
+}
+
+bool isUseFlag(const std::string& variable) {
+    return variable.starts_with('i') && variable.find("_hit") != std::string::npos;
+}
+
 }  // namespace
+
+void Drops::hideCuesOnceUsed() {
+    const auto& variables = game_.record.variables;
+    const bool used = std::ranges::any_of(
+        variables, [this](const std::string& variable) { return isUseFlag(variable) && game_.progress[variable] > 0; });
+    if (used) hideCues(game_.gameMc);
+}
 
 void Drops::arm() {
     for (auto& slot : game_.strip.slots()) {
@@ -82,6 +100,7 @@ void Drops::apply(const DropRule& rule, Strip::Slot& slot) {
     slot.clip->visible = false;
     slot.placed = rule.kept;
     game_.progress.set(rule.writes.variable, rule.writes.value);
+    hideCues(game_.gameMc);
 
     if (!rule.jumpTo.empty()) {
         if (!rule.kept) game_.strip.rearrange();

@@ -11,6 +11,8 @@ public:
 
     void arm();
     void disarm();
+    /// The drag cues go once the player has made a first drop: a use flag is set.
+    void hideCuesOnceUsed();
 
 private:
     /// The press on a slot.

@@ -41,7 +41,12 @@ void gamecontainer::addFrameScriptsToLabels() {
         {"inst", [this] { title.instHandler(); }},  {"game", [this] { playScreen.gameHandler(); }},
         {"cong", [this] { ending.congHandler(); }},
     };
-    for (const auto& [label, handler] : game.routes) routes.emplace(label, [this, &handler] { handler(face); });
+    for (const auto& [label, handler] : game.routes) {
+        routes.emplace(label, [this, &handler] {
+            handler(face);
+            drops.hideCuesOnceUsed();
+        });
+    }
     for (const auto& [label, frame] : gameMc.symbol().labels) {
         // A place that the art declares bare needs no row: arriving there only records it.
         if (!routes.contains(label) && isContentLabel(label) && isBare(gameMc, label)) {

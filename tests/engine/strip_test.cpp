@@ -79,6 +79,25 @@ TEST_F(Objects, ScrollTheStripSoThatTheirSlotIsSeen) {
     EXPECT_GT(rig().clip("_mcScrollbar.thumb").pose.position.y, 0) << "the bar followed";
 }
 
+/// Whether a drag cue shows anywhere in the clip.
+bool cueShown(const Clip& clip) {
+    return std::ranges::any_of(clip.childClips(), [](const Clip* child) {
+        return (child->symbol().className == "dragCue" && child->shown()) || cueShown(*child);
+    });
+}
+
+TEST_F(Objects, TheDragCueGoesOnceAFirstDropIsMade) {
+    // "zoom5" is a board of four, whose cue shows until then.
+    resume(quorrelSlot, "zoom5", {1, 2});
+    play("expect label zoom5");
+    EXPECT_TRUE(cueShown(game().gameMc));
+    play("drop 1 zm5_mc");
+    EXPECT_FALSE(cueShown(game().gameMc));
+    resume(quorrelSlot, "zoom5", {2}, {{"i1_hit", 1}});
+    play("expect label zoom5");
+    EXPECT_FALSE(cueShown(game().gameMc)) << "nor does it come back";
+}
+
 TEST_F(Objects, EachKeepWhatTheyWereLastArmedWith) {
     resume(quorrelSlot, "zoom28", {}, {{"puzzle28", 1}});
     game().pickUps.object_takenfun(rig().clip("zm28_mc.obj29"), 2, "puzzle2", 4);
