@@ -50,7 +50,8 @@ TEST_F(Stages, EachKindOfStageGivesWayInTurn) {
         tap st_mc.knob
         expect frame st_mc a3
         expect store puzzle1 1
-        tap st_mc.k1 st_mc.k2 st_mc.k2 lock1
+        dials st_mc 2 3 1
+        tap lock1
         expect frame st_mc a1
         expect store puzzle2 1
         tap st_mc.n3 st_mc.n1

@@ -40,7 +40,10 @@ void runAction(Rig& rig, const std::string& action, Words& words, bool settles) 
          }},
         {"dials",
          [&] {
-             const std::string prefix = words.word() + ".q";
+             // The lock's dials are `q1`, … unless its art names them otherwise.
+             const std::string path = words.word();
+             const auto& drawn = rig.clip(path).symbol().combinations;
+             const std::string prefix = path + '.' + (drawn.size() == 1 ? drawn.begin()->first : "q");
              int dial = 0;
              for (const int frame : words.wholes()) player.turn(rig.clip(prefix + std::to_string(++dial)), frame);
          }},
