@@ -41,8 +41,8 @@ void gamecontainer::addFrameScriptsToLabels() {
         {"inst", [this] { title.instHandler(); }},  {"game", [this] { playScreen.gameHandler(); }},
         {"cong", [this] { ending.congHandler(); }},
     };
-    for (const auto& [label, handler] : game.routes) {
-        routes.emplace(label, [this, &handler] {
+    for (const auto& route : game.routes) {
+        routes.emplace(route.first, [this, &handler = route.second] {
             handler(face);
             drops.hideCuesOnceUsed();
         });
@@ -50,8 +50,8 @@ void gamecontainer::addFrameScriptsToLabels() {
     for (const auto& [label, frame] : gameMc.symbol().labels) {
         // A place that the art declares bare needs no row: arriving there only records it.
         if (!routes.contains(label) && isContentLabel(label) && isBare(gameMc, label)) {
-            routes.emplace(label, [this, label] {
-                if (!isItemCloseUp(label)) progress.recordLabel(label);
+            routes.emplace(label, [this, place = label] {
+                if (!isItemCloseUp(place)) progress.recordLabel(place);
             });
         }
         if (!routes.contains(label)) continue;

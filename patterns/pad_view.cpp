@@ -16,6 +16,7 @@ public:
         key.gotoAndStop(2);
         const auto lit = pad_.allKeysBack ? key.parent()->series(pad_.keyPrefix, pad_.keys) : std::vector{&key};
         std::vector<ClipPtr> held;
+        held.reserve(lit.size());
         for (Clip* one : lit) held.push_back(one->shared());
         game_.after(keyLitFor, [held] {
             for (const auto& one : held) one->gotoAndStop(1);

@@ -129,10 +129,10 @@ ClipStage lockStage(Frame at, const DialLock& lock) {
 }
 
 ClipStage tapStage(Frame at, const TapAdvance& tap) {
-    const auto arm = [tap](GameFace& game, Clip& clip) {
+    const auto arm = [tap](GameFace& game, Clip& staged) {
         const Giving& giving = tap.giving;
-        Clip& tapped = tap.tapped.empty() ? clip : clip[tap.tapped];
-        game.Click_Movefun(tapped, {giving.counter, game.progress[giving.counter], giving.opens, giving.sound}, clip);
+        Clip& target = tap.tapped.empty() ? staged : staged[tap.tapped];
+        game.Click_Movefun(target, {giving.counter, game.progress[giving.counter], giving.opens, giving.sound}, staged);
     };
     return {.at = std::move(at), .passedWhen = tap.giving.passed(), .offers = arm};
 }

@@ -55,7 +55,7 @@ View withoutRoomCopy(View view) {
     return view;
 }
 
-View passThroughView(std::string label, std::string parent, std::string room) {
+View passThroughView(const std::string& label, std::string parent, std::string room) {
     return plainView(label, std::move(parent), [label, room = std::move(room)](GameFace& game) {
         game.enabletrue();
         if (game.standsAt(label)) game.gameMc.gotoAndStop(room);

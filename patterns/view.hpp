@@ -56,7 +56,7 @@ View finishedWhen(Marks marks, View view);
 View withoutRoomCopy(View view);
 
 /// A view that only leads on: arriving there moves on to the room, with input on.
-View passThroughView(std::string label, std::string parent, std::string room);
+View passThroughView(const std::string& label, std::string parent, std::string room);
 
 /// An object to pick up.
 struct Reward {

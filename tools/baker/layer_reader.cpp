@@ -238,23 +238,26 @@ void LayerReader::addContent(const Source& entry, const Layer& model, Layer& cli
         for (const auto& id : entry.ids("hide")) layer.selection.without.insert(checked(entry, id));
         clip.layers.push_back(std::move(layer));
     } else if (entry.has("text") || entry.has("caption") || entry.has("field")) {
-        layer.box = checked(entry, entry["box"].as<std::string>());
-        layer.style = readStyle(entry);
-        layer.kind = entry.has("field")  ? Layer::Kind::field
-                     : entry.has("text") ? Layer::Kind::text
-                                         : Layer::Kind::caption;
-        layer.words = entry.word(entry.has("text") ? "text" : "caption");
-        if (layer.kind != Layer::Kind::text) return clip.layers.push_back(std::move(layer));
-        // A picture may stand on the first frame, before the languages' frames.
-        const int before = entry.has("before") ? 1 : 0;
-        if (before != 0) addFrameEach({sprite(entry, model, entry.word("before"))}, clip);
-        std::vector<Layer> translations;
-        for (const auto& language : languages) {
-            translations.emplace_back(layer).style.language = language.name;
-            clip.labels[language.name] = before + static_cast<int>(translations.size());
-        }
-        addFrameEach(std::move(translations), clip, before);
+        addWords(entry, model, clip);
     }
+}
+
+void LayerReader::addWords(const Source& entry, const Layer& model, Layer& clip) const {
+    Layer layer = model;
+    layer.box = checked(entry, entry["box"].as<std::string>());
+    layer.style = readStyle(entry);
+    layer.kind = entry.has("field") ? Layer::Kind::field : entry.has("text") ? Layer::Kind::text : Layer::Kind::caption;
+    layer.words = entry.word(entry.has("text") ? "text" : "caption");
+    if (layer.kind != Layer::Kind::text) return clip.layers.push_back(std::move(layer));
+    // A picture may stand on the first frame, before the languages' frames.
+    const int before = entry.has("before") ? 1 : 0;
+    if (before != 0) addFrameEach({sprite(entry, model, entry.word("before"))}, clip);
+    std::vector<Layer> translations;
+    for (const auto& language : languages) {
+        translations.emplace_back(layer).style.language = language.name;
+        clip.labels[language.name] = before + static_cast<int>(translations.size());
+    }
+    addFrameEach(std::move(translations), clip, before);
 }
 
 }  // namespace lk::baker

@@ -29,6 +29,8 @@ private:
     void addReward(const Source& entry, Layer& clip) const;
     void addUses(const Source& entry, Layer& clip) const;
     void addContent(const Source& entry, const Layer& model, Layer& clip) const;
+    /// A text, a caption or a field.
+    void addWords(const Source& entry, const Layer& model, Layer& clip) const;
     Layer placed(const Source& entry) const;
     Layer sprite(const Source& entry, Layer model, const std::string& id) const;
     std::vector<Layer> stamped(const Source& entry, const Layer& model, const std::string& id) const;

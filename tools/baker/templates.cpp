@@ -127,7 +127,7 @@ private:
     static bool hotspotInCopy(const Source& view) {
         if (!view.has("hotspot")) return view.has("gate");
         const auto where = view.word("hotspot");
-        if (where != "copy" && where != "room") view["hotspot"].fail("a hotspot lies in the \"room\" or the \"copy\"");
+        if (where != "copy" && where != "room") view["hotspot"].fail(R"(a hotspot lies in the "room" or the "copy")");
         return where == "copy";
     }
 
