@@ -11,6 +11,8 @@ if(LATCHKEY_MODULES_FROM)
     endfunction()
     function(add_host_module)
     endfunction()
+    function(bake_folder)
+    endfunction()
     return()
 endif()
 
