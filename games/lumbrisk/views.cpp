@@ -25,8 +25,8 @@ View withLockButton(Mark open, View view) {
 /// A pad that uses up the item which told its sequence once it has opened.
 View padSpending(const std::string& label, const std::string& parent, const Pad& pad, int spent) {
     const auto spend = [spent](GameFace& game, Clip&) { game.visiblefalse(spent); };
-    View view = stagedView(label, parent,
-                           {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards, .offers = spend}}});
+    View view = stagedView(
+        label, parent, {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards, .offers = spend}}});
     view.arrive = padView(label, parent, pad).arrive;
     return view;
 }
