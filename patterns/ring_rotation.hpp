@@ -9,6 +9,7 @@ struct RingRotation {
     Faces start;
     Faces goal;
     std::vector<Cycle> rings;
+    bool locksContainer = false;  ///< a turn holds the whole game still, the strip and the back button too
 };
 
 Puzzle ringRotation(const RingRotation& rules);

@@ -7,11 +7,22 @@ constexpr Milliseconds crossTime = 200;
 constexpr Milliseconds settleTime = 200;  // crossed over, before they exchange faces
 constexpr Milliseconds restTime = 100;    // before the next tap counts
 
-/// The pieces picked in one deal of the puzzle.
+/// The piece chosen in one arrival at the puzzle, and whether a swap is under way.
 class Pair : public std::enable_shared_from_this<Pair> {
 public:
     explicit Pair(Swap rules) : rules_(std::move(rules)) {}
 
+    void dealt(const PuzzleTable& table) {
+        const bool reset = dealtOn_.lock().get() == &table.clip();
+        dealtOn_ = table.clip().shared();
+        // A deal cancels whatever was still to follow a swap, so a pair caught in one starts over.
+        if (!reset || busy_ || !rules_.keepsChoiceOnReset) letGo();
+        if (first_ != 0) table.cell(first_).glow = Glow{};
+        table.arm("i", rules_.start.size(),
+                  [self = shared_from_this()](const PuzzleTable& tapped, int place) { self->tapped(tapped, place); });
+    }
+
+private:
     void tapped(const PuzzleTable& table, int place) {
         if (busy_) return;
         table.cell(place).glow = Glow{};
@@ -24,7 +35,6 @@ public:
         place != first_&& rules_.allowed(first_, place) ? swap(table, place) : refuse(table);
     }
 
-private:
     void swap(const PuzzleTable& table, int second) {
         Clip& one = table.cell(first_);
         Clip& other = table.cell(second);
@@ -64,6 +74,7 @@ private:
     }
 
     Swap rules_;
+    std::weak_ptr<Clip> dealtOn_;  ///< the clip of the present arrival
     int first_ = 0;
     bool busy_ = false;
 };
@@ -75,12 +86,7 @@ bool Swap::allowed(int first, int second) const {
 }
 
 Puzzle swapPuzzle(const Swap& rules) {
-    return {rules.start, [rules](const PuzzleTable& dealt) {
-                dealt.arm("i", rules.start.size(),
-                          [pair = std::make_shared<Pair>(rules)](const PuzzleTable& table, int place) {
-                              pair->tapped(table, place);
-                          });
-            }};
+    return {rules.start, [pair = std::make_shared<Pair>(rules)](const PuzzleTable& table) { pair->dealt(table); }};
 }
 
 }  // namespace lk

@@ -10,6 +10,7 @@ struct Swap {
     PlaceLists neighbours;  ///< for each place, those that it may swap with; any place if empty
     Faces goal;             ///< the faces to show; or, if empty, whatever `won` accepts
     std::function<bool(const Faces&)> won;
+    bool keepsChoiceOnReset = false;  ///< a reset keeps a piece that was chosen; a fresh arrival always forgets it
 
     bool allowed(int first, int second) const;
     bool solved(const Faces& faces) const { return goal.empty() ? won(faces) : faces == goal; }

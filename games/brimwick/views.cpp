@@ -39,8 +39,10 @@ void vanish(GameFace& game, Clip& /*cabinet*/) {
     game.endAfter(2000);
 }
 
-Puzzle rings() {
-    return ringRotation({
+}  // namespace
+
+RingRotation rings() {
+    return {
         .start = {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7},
         .goal = {1, 1, 7, 1, 2, 2, 7, 2, 3, 3, 7, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6},
         .rings = {{1, 2, 3, 4},
@@ -51,10 +53,8 @@ Puzzle rings() {
                   {11, 19, 20, 21},
                   {3, 7},
                   {7, 11}},
-    });
+    };
 }
-
-}  // namespace
 
 GapSlide roundels() {
     return {
@@ -149,7 +149,7 @@ std::vector<View> views() {
                                           .door = "door4", .puzzle = "zoom61", .solved = "puzzle61",
                                           .reward = {"obj39", 39, "puzzle37"}}),
         puzzleView("zoom61", "main4", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom37",
-                                       .puzzle = rings()}),
+                                       .puzzle = ringRotation(rings())}),
 
         // The items
         tapCloseUp("iner1", {.clip = "in1_mc", .counter = "puzzlein1"}),

@@ -35,101 +35,6 @@ void outOntoTheFjord(GameFace& game, Clip& /*gate*/) {
     game.endAfter(2000);
 }
 
-/// A turn holds the whole game still, the strip and the back button too, until its faces have moved.
-Puzzle turnedRings(const RingRotation& rules) {
-    const auto turn = [rules](const PuzzleTable& table, int button) {
-        table.game().lockContainer();
-        table.move(rules.rings.at(button - 1), [table, goal = rules.goal] {
-            table.game().unlockContainer();
-            table.winIfShowing(goal);
-        });
-    };
-    return {rules.start,
-            [buttons = rules.rings.size(), turn](const PuzzleTable& table) { table.arm("n", buttons, turn); }};
-}
-
-/// The squares of the high seat's dragon: two chosen one after the other cross over and exchange faces. A reset puts
-/// the faces back and keeps a square that was chosen; a fresh arrival forgets it.
-class DragonPair : public std::enable_shared_from_this<DragonPair> {
-public:
-    explicit DragonPair(Swap rules) : rules_(std::move(rules)) {}
-
-    void dealt(const PuzzleTable& table) {
-        const bool reset = dealtOn_.lock().get() == &table.clip();
-        dealtOn_ = table.clip().shared();
-        // A reset cancels whatever was still to follow a swap, so a pair caught in one starts over.
-        if (!reset || busy_) letGo();
-        if (first_ != 0) table.cell(first_).glow = Glow{};
-        table.arm("i", rules_.start.size(),
-                  [self = shared_from_this()](const PuzzleTable& tapped, int place) { self->tapped(tapped, place); });
-    }
-
-private:
-    static constexpr Milliseconds crossTime = 200;
-    static constexpr Milliseconds settleTime = 200;  // crossed over, before they exchange faces
-    static constexpr Milliseconds restTime = 100;    // before the next tap counts
-
-    void tapped(const PuzzleTable& table, int place) {
-        if (busy_) return;
-        table.cell(place).glow = Glow{};
-        if (first_ == 0) {
-            first_ = place;
-            return;
-        }
-        busy_ = true;
-        table.game().lockContainer();
-        place != first_&& rules_.allowed(first_, place) ? swap(table, place) : refuse(table);
-    }
-
-    void swap(const PuzzleTable& table, int second) {
-        Clip& one = table.cell(first_);
-        Clip& other = table.cell(second);
-        const Point oneHome = one.pose.position;
-        const Point otherHome = other.pose.position;
-        one.raise();
-        table.game().tween(one, {.duration = crossTime, .x = otherHome.x, .y = otherHome.y});
-        table.game().tween(other, {.duration = crossTime, .x = oneHome.x, .y = oneHome.y});
-        table.after(crossTime + settleTime, [self = shared_from_this(), table, second, oneHome, otherHome] {
-            Clip& first = table.cell(self->first_);
-            Clip& last = table.cell(second);
-            first.pose.position = oneHome;
-            last.pose.position = otherHome;
-            const int face = first.frame();
-            first.gotoAndStop(last.frame());
-            last.gotoAndStop(face);
-            table.clearGlow();
-            table.game().unlockContainer();
-            table.after(restTime, [self, table] {
-                self->letGo();
-                table.winIf(self->rules_.solved(table.faces()));
-            });
-        });
-    }
-
-    void refuse(const PuzzleTable& table) {
-        table.clearGlow();
-        table.after(restTime, [self = shared_from_this(), table] {
-            self->letGo();
-            table.game().unlockContainer();
-        });
-    }
-
-    void letGo() {
-        first_ = 0;
-        busy_ = false;
-    }
-
-    Swap rules_;
-    std::weak_ptr<Clip> dealtOn_;  ///< the clip of the present arrival
-    int first_ = 0;
-    bool busy_ = false;
-};
-
-Puzzle dragonSwap(const Swap& rules) {
-    return {rules.start,
-            [pair = std::make_shared<DragonPair>(rules)](const PuzzleTable& table) { pair->dealt(table); }};
-}
-
 }  // namespace
 
 RingRotation wheelRings() {
@@ -143,6 +48,7 @@ RingRotation wheelRings() {
                   {21, 12},
                   {6, 20},
                   {19, 18}},
+        .locksContainer = true,
     };
 }
 
@@ -156,6 +62,7 @@ Swap dragonSquares() {
                        {9, 14}, {13, 10, 15}, {14, 11, 16}, {12, 15}},
         // clang-format on
         .goal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+        .keepsChoiceOnReset = true,
     };
 }
 
@@ -180,7 +87,7 @@ std::vector<View> views() {
                                           .door = "door3", .puzzle = "zoom62", .solved = "puzzle62",
                                           .replayFrom = "a2", .reward = {"obj33", 33, "puzzle33"}}),
         puzzleView("zoom62", "main1", {.clip = "puzz63", .solved = "puzzle62", .returnsTo = "zoom33",
-                                       .puzzle = dragonSwap(dragonSquares()),
+                                       .puzzle = swapPuzzle(dragonSquares()),
                                        .win = {.delay = 500, .locksInput = false, .testsLabel = false}}),
 
         // The yard
@@ -220,7 +127,7 @@ std::vector<View> views() {
                                           .door = "door2", .puzzle = "zoom61", .solved = "puzzle61",
                                           .reward = {"obj28", 28, "puzzle28"}}),
         puzzleView("zoom61", "main3", {.clip = "mc42", .solved = "puzzle61", .returnsTo = "zoom28",
-                                       .puzzle = turnedRings(wheelRings())}),
+                                       .puzzle = ringRotation(wheelRings())}),
         targetView("zoom29", "main3", {.clip = "puzz29", .takes = board({21, 28}, "i21_hit1"),
                                        .rewards = {{"obj29", 29, "puzzle29"}}}),
         withoutRoomCopy(targetView("zoom34", "main3", {.clip = "puzz34", .takes = item(33),

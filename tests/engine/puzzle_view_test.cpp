@@ -1,5 +1,7 @@
 // Puzzle rows and the swap rules, tried on the nine tiles of Quorrel's altar ("zoom62", back to "zoom16").
 
+#include "games/brimwick/brimwick.hpp"
+#include "patterns/ring_rotation.hpp"
 #include "patterns/swap.hpp"
 #include "tests/engine/playing.hpp"
 
@@ -51,6 +53,19 @@ TEST_F(PuzzleRows, NeighbourSwapsRefuseOthersAndAPredicateCanBeTheGoal) {
     play("tap puzz62.i1 puzz62.i1 puzz62.i2 puzz62.i3");  // a piece tapped twice is let go too
     EXPECT_EQ(face(2), 3);
     play("tap puzz62.i3 puzz62.i2 puzz62.i2 puzz62.i1\nexpect label zoom16");
+}
+
+TEST_F(PuzzleRows, AResetKeepsAChosenPieceIfTheRulesSaySo) {
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps);
+        enterWith({.puzzle = swapPuzzle({.start = firstTwoCrossed, .goal = inOrder, .keepsChoiceOnReset = keeps})});
+        play("tap puzz62.i3 reset_btn puzz62.i9");
+        EXPECT_EQ(face(9), keeps ? 3 : 9);
+        play("tap puzz62.i3\ntap downbtn");
+        game().gameMc.gotoAndStop("zoom62");
+        play("tap puzz62.i4");
+        EXPECT_EQ(face(4), 4) << "a fresh arrival forgets the choice";
+    }
 }
 
 TEST_F(PuzzleRows, AResetCancelsTheStepsOfTheEarlierDeal) {
@@ -123,6 +138,24 @@ TEST_F(PuzzleRows, ASolvedPuzzleShowsItsSolvedLook) {
               {{"puzzle62", 1}});
     EXPECT_EQ(face(1), 9);
     play("expect hidden skip_btn");
+}
+
+TEST_F(PuzzleRows, ARingCanHoldTheWholeGameStillWhileItTurns) {
+    // Brimwick's rings, behind the theatre's jigsaw panel.
+    for (const bool locks : {false, true}) {
+        SCOPED_TRACE(locks);
+        RingRotation rings = brimwick::rings();
+        rings.locksContainer = locks;
+        changeViews([&](std::vector<View>& views) {
+            rowOf(views, "zoom61") =
+                puzzleView("zoom61", "main4", {.clip = "puzz61", .solved = "puzzle61", .puzzle = ringRotation(rings)});
+        });
+        resume(brimwickSlot, "zoom61");
+        play("expect label zoom61\n!tap puzz61.n1\n!wait 50");
+        EXPECT_EQ(game().container.takesPointer, !locks);
+        play("wait 300\nexpect unlocked");
+        EXPECT_TRUE(game().container.takesPointer);
+    }
 }
 
 }  // namespace
