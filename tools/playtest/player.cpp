@@ -142,6 +142,11 @@ Clip& Player::bringItem(int kind) {
         scrollTo(position < .5 ? 1 : 0);
         scrollTo(position);
     }
+    // A slot that was left lying scrolls with the strip, and may have come to lie over this one: put it back first.
+    for (const auto& other : slots) {
+        if (reach(item)) break;
+        if (&other != &*slot && other.clip->pose.position != other.home && reach(*other.clip)) tap(*other.clip);
+    }
     return item;
 }
 
