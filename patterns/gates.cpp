@@ -34,7 +34,8 @@ View labelGateView(const std::string& label, std::string parent, const LabelGate
             game.progress.set(gate.door, 1);
         }
     };
-    const auto hideHotspot = [taken = gate.reward.taken(), label](GameFace& game, Clip& clip) {
+    const auto hideHotspot = [taken = gate.reward.taken(), label, spends = gate.spends](GameFace& game, Clip& clip) {
+        for (const int kind : spends) game.visiblefalse(kind);
         Clip* hotspot = clip.find(label);
         if (hotspot != nullptr && game.progress.reached(taken)) hotspot->visible = false;
     };

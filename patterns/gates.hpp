@@ -29,6 +29,7 @@ struct LabelGate {
     std::string solved;
     Frame replayFrom = 2;
     Reward reward;
+    std::vector<int> spends;  ///< the kinds that leave the strip at the reward
 };
 
 View labelGateView(const std::string& label, std::string parent, const LabelGate& gate);

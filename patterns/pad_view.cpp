@@ -71,8 +71,12 @@ ClipStage padStage(Frame at, const Pad& pad) {
 
 View padView(std::string label, std::string parent, const Pad& pad) {
     const Mark solved{pad.counter};
-    View view = stagedView(std::move(label), std::move(parent),
-                           {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards}}});
+    const auto spend = [spends = pad.spends](GameFace& game, Clip&) {
+        for (const int kind : spends) game.visiblefalse(kind);
+    };
+    View view =
+        stagedView(std::move(label), std::move(parent),
+                   {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards, .offers = spend}}});
     if (pad.bar.empty()) return view;
     view.arrive = [solved, name = pad.bar](GameFace& game) {
         Clip& bar = game.gameMc[name];

@@ -15,6 +15,7 @@ struct Pad {
     std::string bar;      ///< on the scene track; none if empty
     int barStep = 2;      ///< the bar's frames for each right press
     std::vector<Reward> rewards;
+    std::vector<int> spends;  ///< the kinds that leave the strip once its clip has played
 
     Clip::Script completion = playFrom(2);  ///< what the clip does once the sequence is in
     Milliseconds completionDelay = 150;

@@ -33,10 +33,6 @@ ClipAction backTo(std::string view, std::string room) {
     };
 }
 
-ClipAction spend(int kind) {
-    return [kind](GameFace& game, Clip&) { game.visiblefalse(kind); };
-}
-
 /// The glass door: the card has opened it once, and it stays open.
 View glassDoor() {
     const auto swing = [](GameFace& game, Clip& door) {
@@ -71,47 +67,6 @@ View fireExit() {
          {{.passedWhen = {{"i28_hit", 2}}, .offers = swing}, {.at = LastFrame{}, .unlocks = false, .offers = leave}}});
     view.variables.push_back("i28_hit");
     return view;
-}
-
-/// A pad whose view also takes an item out of the strip once its clip has played.
-View padSpending(std::string label, std::string parent, const Pad& pad, int kind) {
-    const Mark solved{pad.counter};
-    View view =
-        stagedView(std::move(label), std::move(parent),
-                   {pad.clip, {padStage(1, pad), {.at = LastFrame{}, .rewards = pad.rewards, .offers = spend(kind)}}});
-    view.arrive = [solved, name = pad.bar](GameFace& game) {
-        Clip& bar = game.gameMc[name];
-        bar.gotoAndStop(game.progress.reached(solved) ? bar.lastFrame() : 1);
-    };
-    return view;
-}
-
-/// A gate into a puzzle, with the stages "a1" (filling), "a2" (the gate) and "a3" (the reward), which also takes
-/// a spent item out of the strip at its reward. It sends the player in once; its hotspot leads back in after that.
-View gateSpending(const std::string& label, std::string parent, const LabelGate& gate, int kind) {
-    const auto atGate = [gate, label](GameFace& game, Clip& clip) {
-        const bool sent = game.progress.reached(Mark{gate.door});
-        if (sent && game.progress.reached(Mark{gate.solved})) {
-            game.enablefalse();
-            clip.gotoAndPlay(frameNumber(clip, gate.replayFrom));
-            game.progress.set(gate.door, 2);
-        } else if (!sent && game.standsAt(label)) {
-            game.gameMc.gotoAndStop(gate.puzzle);
-            game.progress.set(gate.door, 1);
-        }
-    };
-    const auto atReward = [kind, taken = gate.reward.taken(), label](GameFace& game, Clip& clip) {
-        game.visiblefalse(kind);
-        Clip* hotspot = clip.find(label);
-        if (hotspot != nullptr && game.progress.reached(taken)) hotspot->visible = false;
-    };
-    // The hotspot is the clip's own, so the room has none to hide.
-    return finishedWhen(
-        {}, stagedView(label, std::move(parent),
-                       {gate.clip,
-                        {{.takes = gate.takes},
-                         {.at = "a2", .passedWhen = {{gate.door, 2}}, .offers = atGate, .variables = {gate.solved}},
-                         {.at = "a3", .rewards = {gate.reward}, .offers = atReward}}}));
 }
 
 /// The laptop's password screen: its dials come up with it, and wait for the calculator's code.
@@ -315,18 +270,18 @@ std::vector<View> views() {
         pickUpView("zoom27", "main3", {"obj26", 26, "puzzle27"}),
         pickUpView("zoom28", "main3", {"obj27", 27, "puzzle28"}),
         targetView("zoom14", "main3", {.clip = "puzz14", .takes = item(13), .rewards = {{"obj14", 14, "puzzle14"}}}),
-        padSpending("zoom16", "main3", {.clip = "puzz16", .keyPrefix = "q", .keys = 4,
+        padView("zoom16", "main3", {.clip = "puzz16", .keyPrefix = "q", .keys = 4,
                                         .sequence = {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3,
                                                      4, 4, 4, 4, 4},
                                         .armedBy = "puzzlein6", .counter = "puzzle16", .bar = "loadMc1",
-                                        .rewards = {{"obj16", 16, "puzzle16", 2}}}, plaster),
+                                        .rewards = {{"obj16", 16, "puzzle16", 2}}, .spends = {plaster}}),
         lockView("zoom17", "main3", {.clip = "puzz17", .counter = "puzzle17", .clue = "i14_hit", .spends = {15},
                                      .rewards = {{"obj17", scroll, "puzzle17", 2}}}),
         lockView("zoom23", "main3", {.clip = "puzz23", .counter = "puzzle23", .clue = "puzzle22",
                                      .rewards = {{"obj22", 22, "puzzle23", 2}}}),
-        gateSpending("zoom21", "main3", {.clip = "puzz21", .takes = board({16, 18, 19, 20}, "i16_hit1"),
+        labelGateView("zoom21", "main3", {.clip = "puzz21", .takes = board({16, 18, 19, 20}, "i16_hit1"),
                                          .door = "door3", .puzzle = "zoom61", .solved = "puzzle61",
-                                         .reward = {"obj21", 21, "puzzle21"}}, scroll),
+                                         .reward = {"obj21", 21, "puzzle21"}, .spends = {scroll}}),
         clockView(),
         labelGateView("zoom26", "main3", {.clip = "puzz26", .takes = board({21, 22, 23, 24}, "i21_hit1"),
                                           .door = "door4", .puzzle = "zoom62", .solved = "puzzle62",
