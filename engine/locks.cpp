@@ -9,13 +9,14 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
     return clip.series(lock.dialPrefix, lock.answers.size());
 }
 
+constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
+constexpr Milliseconds rattleStep = 60;
+
 /// A lock that refuses its button shakes it, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {
-    constexpr std::array turns{9.0, -8.0, 6.0, -4.0, 0.0};
-    constexpr Milliseconds each = 60;
-    const auto step = [&scheduler, held = button.shared(), turns](std::size_t index, const auto& next) -> void {
-        if (index == turns.size()) return;
-        scheduler.tween(*held, {.duration = each, .rotation = turns.at(index), .ease = Ease::linear},
+    const auto step = [&scheduler, held = button.shared()](std::size_t index, const auto& next) -> void {
+        if (index == rattleTurns.size()) return;
+        scheduler.tween(*held, {.duration = rattleStep, .rotation = rattleTurns.at(index), .ease = Ease::linear},
                         [index, next] { next(index + 1, next); });
     };
     step(0, step);
