@@ -164,6 +164,17 @@ TEST_F(Stages, PiecesSeatOnTheirOwnHolesAndAResetSendsThemHome) {
         expect store puzzle9 1)");
 }
 
+TEST_F(Stages, ADelayThatContentStartsCanBeCancelled) {
+    enterWith({.stages = {{.at = 1}}});
+    play("expect label zoom1");
+    GameFace& face = game().face;
+    const auto kept = face.after(100, [&face] { face.progress.set("puzzle1", 1); });
+    const auto cancelled = face.after(100, [&face] { face.progress.set("puzzle2", 1); });
+    face.cancel(cancelled);
+    play("wait 200\nexpect store puzzle2 -\nexpect store puzzle1 1");
+    face.cancel(kept);  // once it has run, cancelling it does nothing
+}
+
 TEST_F(Stages, APassThroughViewLeadsOnToItsRoom) {
     useOwnGame({plainView("main1"), passThroughView("zoom1", "main1", "main1")});
     resume(ownGameSlot, "zoom1");
