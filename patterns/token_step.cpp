@@ -20,6 +20,7 @@ Faces TokenStep::pressed(const Faces& faces, std::vector<int>& cells, int direct
     for (int pass = 0; pass < passes; ++pass) {
         // Each pass aims every token first, then steps those whose cell ahead is free by now.
         std::vector<int> targets;
+        targets.reserve(cells.size());
         for (const int cell : cells) targets.push_back(neighbours.at(cell - 1).at(direction - 1));
         for (std::size_t token = 0; token < cells.size(); ++token) {
             const int target = targets[token];

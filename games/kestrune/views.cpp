@@ -43,7 +43,7 @@ View glassDoor() {
     };
     View view =
         stagedView("main1", "", {"main1_mc", {{.passedWhen = {{"i6_hit", 2}}, .offers = swing}, {.at = LastFrame{}}}});
-    view.variables.push_back("i6_hit");
+    view.variables.emplace_back("i6_hit");
     return view;
 }
 
@@ -65,7 +65,7 @@ View fireExit() {
         "main2", "",
         {"main2_mc",
          {{.passedWhen = {{"i28_hit", 2}}, .offers = swing}, {.at = LastFrame{}, .unlocks = false, .offers = leave}}});
-    view.variables.push_back("i28_hit");
+    view.variables.emplace_back("i28_hit");
     return view;
 }
 
@@ -155,7 +155,7 @@ Puzzle wheelPuzzle() {
 }
 
 /// Once whole, the wheel is shown whole.
-void wholeWheel(GameFace&, Clip& clip) {
+void wholeWheel(GameFace& /*game*/, Clip& clip) {
     const Faces whole = wheel().goal;
     auto face = whole.begin();
     for (Clip* disc : clip.series("i", whole.size())) disc->gotoAndStop(*face++);

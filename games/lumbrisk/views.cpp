@@ -17,7 +17,7 @@ constexpr Milliseconds callTakes = 150;  // from the last digit of the call to t
 constexpr Milliseconds doorToEnding = 1000;
 
 /// The lock button shows whether the lock stands open.
-View withLockButton(Mark open, View view) {
+View withLockButton(const Mark& open, View view) {
     view.arrive = [open](GameFace& game) { game.gameMc["lock1"].gotoAndStop(game.progress.reached(open) ? 2 : 1); };
     return view;
 }

@@ -37,7 +37,7 @@ View lockOnFrame2(std::string label, std::string parent, const Lock& lock) {
 
 /// The reward of a clip whose counter its own animation raises to 1: the last frame raises it too, so that a clip
 /// left before its end can never hand the reward out at 1 and again at 2.
-ClipAction offerOnceOpened(Reward reward) {
+ClipAction offerOnceOpened(const Reward& reward) {
     return [reward](GameFace& game, Clip& clip) {
         if (game.progress[reward.counter] < 1) game.progress.set(reward.counter, 1);
         offer(game, clip, reward);

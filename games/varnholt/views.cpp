@@ -23,7 +23,7 @@ LabelHandler showTheDoorway(std::string door, std::string used, std::string next
 }
 
 /// A view that holds a lock's clue counts as seen at every arrival.
-View clueView(std::string label, std::string parent, std::string seen, Marks hiddenWhen) {
+View clueView(std::string label, std::string parent, const std::string& seen, Marks hiddenWhen) {
     View view = finishedWhen(std::move(hiddenWhen), plainView(std::move(label), std::move(parent),
                                                               [seen](GameFace& game) { game.progress.set(seen, 1); }));
     view.variables = {seen};

@@ -39,11 +39,11 @@ void spendOnceBothUsed(GameFace& game, int kind, const Marks& uses, const std::s
     done ? game.visiblefalse(kind) : game.visibletrue(kind);
 }
 
-void hammerRule(GameFace& game, Clip&) {
+void hammerRule(GameFace& game, Clip& /*target*/) {
     spendOnceBothUsed(game, hammer, {{"i2_hit"}, {"i2_hit1"}}, "door1");
 }
 
-void knifeRule(GameFace& game, Clip&) {
+void knifeRule(GameFace& game, Clip& /*target*/) {
     spendOnceBothUsed(game, knife, {{"i10_hit"}, {"i10_hit1"}});
 }
 

@@ -76,7 +76,7 @@ View meltsAgainOnArrival(View seal) {
             self.gotoAndPlay(2);
         });
     };
-    seal.variables.push_back("i30_hit");
+    seal.variables.emplace_back("i30_hit");
     return seal;
 }
 
