@@ -3,7 +3,6 @@
 namespace lk {
 namespace {
 
-constexpr const char* pressHandler = "dragPiece";
 constexpr const char* releaseHandler = "dropPiece";
 
 std::string numbered(const char* prefix, int number) {
@@ -22,9 +21,12 @@ public:
             table.clip()[numbered("h", number)].visible = false;
             homes_.push_back(piece.pose.position);
             piece.handCursor = true;
-            piece.arm(On::press, pressHandler,
-                      [self = shared_from_this(), table, number](const Event&) { self->press(table, number); });
         }
+        // The table's own arming, so that no piece holds the clip that holds it.
+        table.arm(
+            "d", std::size_t(rules_.pieces),
+            [self = shared_from_this()](const PuzzleTable& pressed, int number) { self->press(pressed, number); },
+            On::press);
         if (rules_.alsoDeals) rules_.alsoDeals(table);
     }
 
@@ -57,9 +59,7 @@ private:
         if (rules_.seated) rules_.seated(table, number);
         if (std::ranges::all_of(seated_, std::identity{})) {
             for (int each = 1; each <= rules_.pieces; ++each) {
-                Clip& done = table.clip()[numbered("d", each)];
-                done.disarm(On::press, pressHandler);
-                done.handCursor = false;
+                table.clip()[numbered("d", each)].handCursor = false;
             }
         }
         table.winIf(std::ranges::all_of(seated_, std::identity{}));
