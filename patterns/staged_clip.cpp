@@ -137,6 +137,13 @@ ClipStage tapStage(Frame at, const TapAdvance& tap) {
     return {.at = std::move(at), .passedWhen = tap.giving.passed(), .offers = arm};
 }
 
+ClipAction endsThePlay(Milliseconds delay) {
+    return [delay](GameFace& game, Clip& /*way*/) {
+        game.enablefalse();
+        game.endAfter(delay);
+    };
+}
+
 ClipAction stepsTo(std::string child, Frame frame) {
     return [child = std::move(child), frame = std::move(frame)](GameFace&, Clip& clip) {
         clip[child].arm(On::tap, "stepTo", [frame, held = std::weak_ptr(clip.shared())](const Event&) {

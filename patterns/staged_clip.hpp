@@ -102,6 +102,9 @@ struct TapAdvance {
 
 ClipStage tapStage(Frame at, const TapAdvance& tap);
 
+/// The way out: input stays off, and the play ends after the delay.
+ClipAction endsThePlay(Milliseconds delay);
+
 /// A tap on the child steps the clip to the frame, with no variable and no input lock: a dial, a switch.
 ClipAction stepsTo(std::string child, Frame frame);
 

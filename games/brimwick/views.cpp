@@ -34,11 +34,6 @@ void putTheMagnifierDown(GameFace& game, Clip& book) {
     book.gotoAndStop(1);
 }
 
-void vanish(GameFace& game, Clip& /*cabinet*/) {
-    game.enablefalse();
-    game.endAfter(2000);
-}
-
 }  // namespace
 
 RingRotation rings() {
@@ -129,7 +124,7 @@ std::vector<View> views() {
                                        .rewards = {{"obj43", 43, "puzzle41"}}}),
 
         // The theatre, whose cabinet is the way out
-        targetView("main4", "", {.clip = "main4_mc", .takes = item(43), .atEnd = vanish}),
+        targetView("main4", "", {.clip = "main4_mc", .takes = item(43), .atEnd = endsThePlay(2000)}),
         pickUpView("zoom15", "main4", {"obj15", 15, "puzzle15"}),
         pickUpView("zoom20", "main4", {"obj20", 20, "puzzle20"}),
         pickUpView("zoom30", "main4", {"obj30", 30, "puzzle30"}),

@@ -30,11 +30,6 @@ void openTheGate(GameFace& game, Clip& /*gate*/) {
     });
 }
 
-void outOntoTheFjord(GameFace& game, Clip& /*gate*/) {
-    game.enablefalse();
-    game.endAfter(2000);
-}
-
 }  // namespace
 
 RingRotation wheelRings() {
@@ -112,7 +107,7 @@ std::vector<View> views() {
         // The smithy by the gate
         stagedView("main3", "", {.clip = "main3_mc", .stages = {
             {.at = 1, .passedWhen = {{"i33_hit", 2}}, .offers = openTheGate, .variables = {"i33_hit"}},
-            {.at = LastFrame{}, .unlocks = false, .offers = outOntoTheFjord}}}),
+            {.at = LastFrame{}, .unlocks = false, .offers = endsThePlay(2000)}}}),
         pickUpView("zoom23", "main3", {"obj23", 23, "puzzle23"}),
         pickUpView("zoom24", "main3", {"obj24", 24, "puzzle24"}),
         pickUpView("zoom32", "main3", {"obj32", 32, "puzzle32"}),

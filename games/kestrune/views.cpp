@@ -57,14 +57,10 @@ View fireExit() {
             if (const auto opening = held.lock()) opening->gotoAndPlay(2);
         });
     };
-    const auto leave = [](GameFace& game, Clip&) {
-        game.enablefalse();
-        game.endAfter(2000);
-    };
-    View view = stagedView(
-        "main2", "",
-        {"main2_mc",
-         {{.passedWhen = {{"i28_hit", 2}}, .offers = swing}, {.at = LastFrame{}, .unlocks = false, .offers = leave}}});
+    View view = stagedView("main2", "",
+                           {"main2_mc",
+                            {{.passedWhen = {{"i28_hit", 2}}, .offers = swing},
+                             {.at = LastFrame{}, .unlocks = false, .offers = endsThePlay(2000)}}});
     view.variables.emplace_back("i28_hit");
     return view;
 }

@@ -48,11 +48,6 @@ void joinThePapers(GameFace& game, Clip& /*paper*/) {
     if (game.progress.reached(Marks{{"puzzlein5"}, {"puzzlein6"}, {"puzzlein7"}})) game.progress.set("door4", 1);
 }
 
-void openTheSuitcase(GameFace& game, Clip& /*suitcase*/) {
-    game.enablefalse();
-    game.endAfter(2000);
-}
-
 ClipAction spending(std::vector<int> kinds) {
     return [kinds = std::move(kinds)](GameFace& game, Clip&) {
         for (const int kind : kinds) game.visiblefalse(kind);
@@ -236,7 +231,7 @@ std::vector<View> views() {
             {.at = "a3", .rewards = {{"obj29", 29, "puzzlein8"}}}}}),
         stagedView("iner9", "", {.clip = "in9_mc", .stages = {
             {.takes = item(29)},
-            {.at = LastFrame{}, .unlocks = false, .offers = openTheSuitcase}}}),
+            {.at = LastFrame{}, .unlocks = false, .offers = endsThePlay(2000)}}}),
     };
     // clang-format on
 }
