@@ -23,12 +23,6 @@ void constructPauseOverlay(Clip& clip) {
     });
 }
 
-void constructWaitClip(Clip& clip) {
-    clip.setScript(1, rest);
-    clip.setScript(49, [](Clip& wait) { (*wait.parent())["pauseMclip"].gotoAndStop(pausedFrame); });
-    clip.setScript(50, [](Clip& wait) { wait.gotoAndStop(1); });
-}
-
 void constructStartUpClip(Clip& clip) {
     clip.setScript(151, rest);
 }
@@ -36,11 +30,15 @@ void constructStartUpClip(Clip& clip) {
 }  // namespace
 
 Shell::Shell(Module& host, const Catalogue& games)
-    : host_(host), services_(host.stage().services()), hub_(host, games), android_url(settings::appStorePage) {
+    : host_(host),
+      services_(host.stage().services()),
+      hub_(host, games),
+      waitClip_(host),
+      android_url(settings::appStorePage) {
     Library& library = host.library();
     library.bind("Symbol3copy3_1", [this](Clip& clip) { hub_.construct(clip); });
     library.bind("Symbol1copy33_54", constructPauseOverlay);
-    library.bind("Symbol226copy2_51", constructWaitClip);
+    library.bind("Symbol226copy2_51", [this](Clip& clip) { waitClip_.construct(clip); });
     library.bind("Symbol1copy68_35", constructStartUpClip);
     bindLinkButtons(library, services_.device, android_url);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/hub.hpp"
+#include "host/wait_clip.hpp"
 
 namespace lk {
 
@@ -23,6 +24,7 @@ private:
     Module& host_;
     const Services& services_;
     Hub hub_;
+    WaitClip waitClip_;
     std::string android_url;  ///< the application's own page on the app store
     int timeCount = 0;        ///< seconds that the host has run unpaused
 };
