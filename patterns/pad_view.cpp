@@ -23,7 +23,7 @@ public:
         });
         const bool due = right_ < std::ssize(pad_.sequence);
         right_ = due && number == pad_.sequence.at(right_) ? right_ + 1 : 0;
-        if (!pad_.bar.empty()) game_.gameMc[pad_.bar].gotoAndStop(std::max(1, right_ * pad_.barStep));
+        if (!pad_.bar.empty()) game_.gameMc[pad_.bar].gotoAndStop(std::max(1, pad_.barBase + right_ * pad_.barStep));
         checkans(*key.parent());
     }
 

@@ -14,6 +14,7 @@ struct Pad {
     std::string counter;  ///< 1 once it is solved
     std::string bar;      ///< on the scene track; none if empty
     int barStep = 2;      ///< the bar's frames for each right press
+    int barBase = 0;      ///< the bar shows this plus its steps, and frame 1 at least
     std::vector<Reward> rewards;
     std::vector<int> spends;  ///< the kinds that leave the strip once its clip has played
 

@@ -110,6 +110,7 @@ Pad keypad() {
             .counter = "puzzle22",
             .bar = "loader1",
             .barStep = 1,
+            .barBase = 1,  // each right press shows the bar's next frame
             .completion = playFrom(3),
             .completionDelay = 300,
             .locksInput = false,
