@@ -1,6 +1,7 @@
 // The figures that need the real window, clock and audio.
 
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -32,11 +33,21 @@ void askToQuit() {
 
 }  // namespace
 
+/// A line of /proc/self/status, in MiB.
+double memory(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        double kibibytes = 0;
+        if (word == field && status >> kibibytes) return kibibytes / 1024;
+    }
+    throw std::runtime_error("the system does not tell " + field);
+}
+
 void measureStart() {
     Desktop desktop;
     askToQuit();  // heard once the first frame is on the screen
     desktop.window.run(desktop.application.stage());
-    std::cout << std::fixed << wallTime() << '\n';
+    std::cout << std::fixed << wallTime() << ' ' << memory("VmHWM:") << '\n';
 }
 
 void measureRest(int slot) {
