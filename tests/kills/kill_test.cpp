@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "tests/kills/saved_state.hpp"
 #include "tools/playtest/finisher.hpp"
 #include "tools/playtest/temporary_folder.hpp"
 #include "tools/soak/child_process.hpp"
@@ -18,7 +19,6 @@ namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
 
 constexpr int playsAtOnce = 20;
 constexpr int killsOfEach = 10;
@@ -27,32 +27,6 @@ constexpr int mostLost = 1000;  // milliseconds
 /// Real time, the same in all processes.
 Milliseconds now() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-/// What a save must bring back, taken from the running game and not from its store. Null where there is nothing to
-/// save.
-Json stateOf(const gamecontainer& game) {
-    if (!game.progress.savePresent()) return {};
-    Json state{{"label", game.progress.currentlabel}, {"time", game.progress.timeCount}, {"strip", game.strip.kinds()}};
-    for (const auto& variable : game.record.variables) {
-        if (const int value = game.progress[variable]; value != 0) state[variable] = value;
-    }
-    return state;
-}
-
-/// The same from a file. Throws if that is not whole.
-Json stateIn(const fs::path& file, const GameRecord& record) {
-    const Json save = fs::exists(file) ? Json::parse(std::ifstream(file)) : Json::object();
-    if (!save.contains("saved")) return {};
-    Json state{{"label", save.at("labelname")}, {"time", save.value("timeCount", 0)}, {"strip", Json::array()}};
-    for (int slot = 1; slot <= Strip::inventaryitemcount; ++slot) {
-        const Json item = save.value("inven" + std::to_string(slot), Json::array());
-        if (!item.empty()) state["strip"].push_back(item.at(2));
-    }
-    for (const auto& variable : record.variables) {
-        if (const int value = save.value(variable, 0); value != 0) state[variable] = value;
-    }
-    return state;
 }
 
 /// Reports each state between two events with its time, and last the time of its death. It never leaves the game, so
