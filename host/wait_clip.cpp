@@ -11,21 +11,18 @@ constexpr int overlayPaused = 2;
 constexpr Milliseconds quietFor = 400;
 /// A player who does not touch the screen at all is caught in nothing, but may be reading the warning.
 constexpr Milliseconds idleFor = 30000;
+constexpr Milliseconds watchEvery = 50;
 constexpr const char* handlerName = "waitfun";
 
 }  // namespace
 
 WaitClip::WaitClip(Module& host) : host_(host) {
     Listeners& stage = host.stageListeners();
-    stage.add(On::press, handlerName, [this](const Event&) {
-        handDown_ = true;
-        cancelTimer();
-    });
+    stage.add(On::press, handlerName, [this](const Event&) { handDown_ = true; });
     for (const On event : {On::release, On::leave}) {
         stage.add(event, handlerName, [this](const Event&) {
             handDown_ = false;
             releasedAt_ = host_.stage().now();
-            if (held_) waitForQuiet();
         });
     }
 }
@@ -39,33 +36,25 @@ void WaitClip::construct(Clip& clip) {
     clip.setScript(pauseFalls + 1, [](Clip& wait) { wait.gotoAndStop(1); });
 }
 
-void WaitClip::warned(Clip& wait) {
-    const Milliseconds now = host_.stage().now();
-    if (!handDown_ && releasedAt_ && now - *releasedAt_ >= quietFor) return;
-    wait.stop();
-    held_ = wait.shared();
-    heldSince_ = now;
-    waitForQuiet();
+bool WaitClip::quiet() const {
+    return !handDown_ && releasedAt_ && host_.stage().now() - *releasedAt_ >= quietFor;
 }
 
-void WaitClip::waitForQuiet() {
-    cancelTimer();
-    if (handDown_) return;
-    const Milliseconds now = host_.stage().now();
-    const Milliseconds idleLeft = *heldSince_ + idleFor - now;
-    const Milliseconds quietLeft = releasedAt_ ? *releasedAt_ + quietFor - now : idleLeft;
-    const Milliseconds left = std::min(idleLeft, quietLeft);
-    if (left <= 0) return fall();
-    timer_ = host_.scheduler().after(left, [this] { waitForQuiet(); });
+void WaitClip::warned(Clip& wait) {
+    if (quiet()) return;
+    wait.stop();
+    held_ = wait.shared();
+    heldSince_ = host_.stage().now();
+    watching_ = host_.scheduler().every(watchEvery, [this] { watch(); });
+}
+
+void WaitClip::watch() {
+    if (quiet() || (!handDown_ && host_.stage().now() - heldSince_ >= idleFor)) fall();
 }
 
 void WaitClip::fall() {
+    if (watching_) host_.scheduler().cancel(*std::exchange(watching_, std::nullopt));
     if (const ClipPtr wait = std::exchange(held_, {})) wait->gotoAndPlay(pauseFalls);
-}
-
-void WaitClip::cancelTimer() {
-    if (timer_) host_.scheduler().cancel(*timer_);
-    timer_.reset();
 }
 
 }  // namespace lk
