@@ -12,7 +12,11 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
 constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
 constexpr Milliseconds rattleStep = 60;
 
-/// A lock that refuses its button shakes it, whatever kept it shut.
+constexpr Glow refusedGlow{.colour = 0xe8402c, .alpha = .9, .blur = 16};
+/// Long enough to be seen after the tap, by a player who looks up from the dials.
+constexpr Milliseconds refusedFor = 1200;
+
+/// A lock that refuses its button shakes it and glows red a moment, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {
     const auto step = [&scheduler, held = button.shared()](std::size_t index, const auto& next) -> void {
         if (index == rattleTurns.size()) return;
@@ -20,6 +24,10 @@ void rattle(Scheduler& scheduler, Clip& button) {
                         [index, next] { next(index + 1, next); });
     };
     step(0, step);
+    button.glow = refusedGlow;
+    scheduler.after(refusedFor, [held = std::weak_ptr(button.shared())] {
+        if (const auto refused = held.lock(); refused && refused->glow == refusedGlow) refused->glow.reset();
+    });
 }
 
 }  // namespace
