@@ -8,7 +8,7 @@ namespace {
 constexpr int warningEnds = 48;
 constexpr int pauseFalls = 49;
 constexpr int overlayPaused = 2;
-constexpr Milliseconds quietFor = 400;
+constexpr Milliseconds quietFor = 1000;  // longer than the gaps within a code tapped in
 /// A player who does not touch the screen at all is caught in nothing, but may be reading the warning.
 constexpr Milliseconds idleFor = 30000;
 constexpr Milliseconds watchEvery = 50;
