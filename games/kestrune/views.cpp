@@ -114,7 +114,7 @@ Puzzle clockPuzzle() {
             [turned, knobs = rules.rings.size()](const PuzzleTable& table) { table.arm("n", knobs, turned); }};
 }
 
-/// Until the blueprint has been read the clock is blank, with nothing to press.
+/// Until the blueprint has been read the clock is switched off, with nothing to press.
 View clockView() {
     View view = puzzleView("zoom61", "main3",
                            {.clip = "puzz61",
@@ -129,9 +129,11 @@ View clockView() {
         for (const char* button : {"skip_btn", "reset_btn", "hint_btn"}) {
             game.gameMc[button].visible = read;
         }
+        game.gameMc["puzz61"]["clockOff"].visible = !read;
         if (read) return;
         game.gameMc["puzz61"].setScript(1, [](Clip& clip) {
             clip.stop();
+            clip["clockOff"].visible = true;
             for (Clip* plate : clip.series("i", clock().start.size())) plate->gotoAndStop(1);
         });
     };
