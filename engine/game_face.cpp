@@ -67,6 +67,10 @@ void GameFace::playsound(const std::string& name) {
     game_.playsound(name);
 }
 
+void GameFace::showRefused(Clip& clip) {
+    glowRefused(game_.module.scheduler(), clip);
+}
+
 void GameFace::endAfter(Milliseconds delay) {
     game_.ending.endAfter(delay);
 }

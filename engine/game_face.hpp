@@ -35,6 +35,8 @@ public:
     void rearrange();
     void moregameclickfun();
     void playsound(const std::string& name);
+    /// Glows red a moment, as a refused lock does.
+    void showRefused(Clip& clip);
 
     /// The ending: after a delay, or torn down at once and shown after it.
     void endAfter(Milliseconds delay);

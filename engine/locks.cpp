@@ -24,13 +24,17 @@ void rattle(Scheduler& scheduler, Clip& button) {
                         [index, next] { next(index + 1, next); });
     };
     step(0, step);
-    button.glow = refusedGlow;
-    scheduler.after(refusedFor, [held = std::weak_ptr(button.shared())] {
-        if (const auto refused = held.lock(); refused && refused->glow == refusedGlow) refused->glow.reset();
-    });
+    glowRefused(scheduler, button);
 }
 
 }  // namespace
+
+void glowRefused(Scheduler& scheduler, Clip& clip) {
+    clip.glow = refusedGlow;
+    scheduler.after(refusedFor, [held = std::weak_ptr(clip.shared())] {
+        if (const auto refused = held.lock(); refused && refused->glow == refusedGlow) refused->glow.reset();
+    });
+}
 
 void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
     clip.stop();

@@ -22,8 +22,12 @@ public:
             for (const auto& one : held) one->gotoAndStop(1);
         });
         const bool due = right_ < std::ssize(pad_.sequence);
-        right_ = due && number == pad_.sequence.at(right_) ? right_ + 1 : 0;
-        if (!pad_.bar.empty()) game_.gameMc[pad_.bar].gotoAndStop(std::max(1, pad_.barBase + right_ * pad_.barStep));
+        const bool right = due && number == pad_.sequence.at(right_);
+        right_ = right ? right_ + 1 : 0;
+        Clip* bar = pad_.bar.empty() ? nullptr : &game_.gameMc[pad_.bar];
+        if (bar != nullptr) bar->gotoAndStop(std::max(1, pad_.barBase + right_ * pad_.barStep));
+        // A wrong press empties the bar, which says nothing if it was empty already.
+        if (!right) game_.showRefused(bar != nullptr ? *bar : key);
         checkans(*key.parent());
     }
 

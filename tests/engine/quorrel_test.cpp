@@ -23,6 +23,20 @@ protected:
     }
 };
 
+TEST_F(Quorrel, AWrongPressGlowsRedOnThePadsBarAMoment) {
+    resume(quorrelSlot, "zoom18", {17});
+    play("open 17\ntap in4_mc closeBtn\n!tap zm18_mc.n1");
+    const Clip& bar = rig().clip("loadMc1");
+    EXPECT_FALSE(bar.glow);
+    // Wrong while the bar is empty too: the glow is the only sign.
+    for (const char* wrong : {"zm18_mc.n6", "zm18_mc.n6"}) {
+        play(std::string("!tap ") + wrong + "\n!wait 100");
+        EXPECT_TRUE(bar.glow);
+        play("wait 1300");
+        EXPECT_FALSE(bar.glow);
+    }
+}
+
 TEST_F(Quorrel, ThePadIsDeadUntilTheTabletIsReadAndForgivesNoSlip) {
     resume(quorrelSlot, "zoom18", {17});
     play(R"(

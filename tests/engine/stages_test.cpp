@@ -83,7 +83,12 @@ TEST_F(Stages, ALockRefusesAWrongCombinationAndAPadAWrongKey) {
     enterWith({.stages = everyKind()}, "zoom1", {{"puzzle1", 1}, {"puzzle2", 1}});
     play(R"(
         expect frame st_mc a1
-        tap st_mc.n3 st_mc.n2 st_mc.n1 st_mc.n2
+        tap st_mc.n3
+        !tap st_mc.n2)");
+    // With no bar, the wrong key itself glows.
+    EXPECT_TRUE(rig().clip("st_mc.n2").glow);
+    play(R"(
+        tap st_mc.n1 st_mc.n2
         wait 1000
         expect frame st_mc a1
         tap st_mc.n3 st_mc.n1 st_mc.n2
