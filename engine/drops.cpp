@@ -2,6 +2,8 @@
 
 #include "engine/gamecontainer.hpp"
 
+#include <cmath>
+
 namespace lk {
 namespace {
 
@@ -75,10 +77,17 @@ void Drops::upFun() {
     game_.playScreen.showItemName("");
     game_.module.stage().stopDrag();
     const int kind = slot->kind();  // a rule may move another item into the slot
+    const Matrix toStage = slot->clip->parent()->toStage();
+    const Point moved = toStage.apply(slot->clip->pose.position) - toStage.apply(slot->home);
+    bool used = false;
     for (const auto& rule : game_.game.dropRules) {
-        if (matches(rule, kind, *slot->clip)) apply(rule, *slot);
+        if (!matches(rule, kind, *slot->clip)) continue;
+        apply(rule, *slot);
+        used = true;
     }
     slot->clip->pose.position = slot->home;
+    // An item carried out and let go where nothing takes it says so as it flies back; a tap or a short slip does not.
+    if (!used && std::hypot(moved.x, moved.y) > touchSize) glowRefused(game_.module.scheduler(), *slot->clip);
 }
 
 void Drops::upFun1() {

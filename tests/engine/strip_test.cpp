@@ -98,6 +98,23 @@ TEST_F(Objects, TheDragCueGoesOnceAFirstDropIsMade) {
     EXPECT_FALSE(cueShown(game().gameMc)) << "nor does it come back";
 }
 
+TEST_F(Objects, AnItemLetGoWhereNothingTakesItGlowsRedAsItFliesBack) {
+    resume(quorrelSlot, "zoom5", {1, 2});
+    const Clip& item = rig().clip("mcContent.mcContainer.i1");
+    const Point home = item.pose.position;
+    // A tap, and a slip shorter than a touch, say nothing.
+    play("!tap mcContent.mcContainer.i1\n!drag mcContent.mcContainer.i1 -40 30");
+    EXPECT_FALSE(item.glow);
+    play("!drag mcContent.mcContainer.i1 -600 0");
+    EXPECT_TRUE(item.glow);
+    EXPECT_EQ(item.pose.position, home);
+    play("wait 1300");
+    EXPECT_FALSE(item.glow);
+    // A drop that is taken leaves no glow behind on the item that moves up into the slot.
+    play("drop 1 zm5_mc\nexpect store i1_hit 1");
+    EXPECT_FALSE(rig().clip("mcContent.mcContainer.i1").glow);
+}
+
 TEST_F(Objects, EachKeepWhatTheyWereLastArmedWith) {
     resume(quorrelSlot, "zoom28", {}, {{"puzzle28", 1}});
     game().pickUps.object_takenfun(rig().clip("zm28_mc.obj29"), 2, "puzzle2", 4);
