@@ -1,6 +1,7 @@
 #include "engine/drops.hpp"
 
 #include "engine/gamecontainer.hpp"
+#include "engine/refused.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "engine/game_face.hpp"
 
 #include "engine/gamecontainer.hpp"
+#include "engine/refused.hpp"
 
 namespace lk {
 

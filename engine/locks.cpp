@@ -1,6 +1,7 @@
 #include "engine/locks.hpp"
 
 #include "engine/gamecontainer.hpp"
+#include "engine/refused.hpp"
 
 namespace lk {
 namespace {
@@ -11,10 +12,6 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
 
 constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
 constexpr Milliseconds rattleStep = 60;
-
-constexpr Glow refusedGlow{.colour = 0xe8402c, .alpha = .9, .blur = 16};
-/// Long enough to be seen after the tap, by a player who looks up from the dials.
-constexpr Milliseconds refusedFor = 1200;
 
 /// A lock that refuses its button shakes it and glows red a moment, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {
@@ -28,13 +25,6 @@ void rattle(Scheduler& scheduler, Clip& button) {
 }
 
 }  // namespace
-
-void glowRefused(Scheduler& scheduler, Clip& clip) {
-    clip.glow = refusedGlow;
-    scheduler.after(refusedFor, [held = std::weak_ptr(clip.shared())] {
-        if (const auto refused = held.lock(); refused && refused->glow == refusedGlow) refused->glow.reset();
-    });
-}
 
 void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
     clip.stop();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/game.hpp"
-#include "runtime/scheduler.hpp"
 
 namespace lk {
 
@@ -19,9 +18,6 @@ struct CombinationLock {
     Opening opening;
     std::string dialPrefix = "q";
 };
-
-/// Glows red a moment: whatever the player just entered was refused.
-void glowRefused(Scheduler& scheduler, Clip& clip);
 
 /// Combination locks and objects that one tap advances. Each clip keeps what it was armed with.
 class Locks {

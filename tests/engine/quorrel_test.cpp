@@ -28,9 +28,9 @@ TEST_F(Quorrel, AWrongPressGlowsRedOnThePadsBarAMoment) {
     play("open 17\ntap in4_mc closeBtn\n!tap zm18_mc.n1");
     const Clip& bar = rig().clip("loadMc1");
     EXPECT_FALSE(bar.glow);
-    // Wrong while the bar is empty too: the glow is the only sign.
-    for (const char* wrong : {"zm18_mc.n6", "zm18_mc.n6"}) {
-        play(std::string("!tap ") + wrong + "\n!wait 100");
+    // The first wrong press empties the bar; the second finds it empty, so the glow is its only sign.
+    for (int wrongPress = 0; wrongPress < 2; ++wrongPress) {
+        play("!tap zm18_mc.n6\n!wait 100");
         EXPECT_TRUE(bar.glow);
         play("wait 1300");
         EXPECT_FALSE(bar.glow);
