@@ -94,6 +94,12 @@ struct DropRule {
     std::string jumpTo;  ///< in place of the action: the scene track goes there, and input stays on
 };
 
+/// A place where an item is picked up: once the mark holds, the item has been taken there.
+struct Taking {
+    int kind = 0;
+    Mark taken;
+};
+
 /// What a label does at each arrival. Content sees only the container's face.
 using LabelHandler = std::function<void(GameFace&)>;
 
@@ -101,6 +107,7 @@ struct Game {
     GameRecord record;
     std::map<std::string, LabelHandler> routes;  ///< rooms, views and item close-ups
     std::vector<DropRule> dropRules;
+    std::vector<Taking> takings;
 };
 
 inline bool isItemCloseUp(const std::string& label) {

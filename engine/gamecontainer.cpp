@@ -1,5 +1,7 @@
 #include "engine/gamecontainer.hpp"
 
+#include "engine/save_check.hpp"
+#include "runtime/stage.hpp"
 #include "settings.hpp"
 
 namespace lk {
@@ -14,9 +16,19 @@ gamecontainer::gamecontainer(Module& owner, Game tables)
 }
 
 void gamecontainer::init() {
+    vetSave();
     main();
     gameMc.stop();
     gamecontaineraddFrameScriptsToLabels();
+}
+
+void gamecontainer::vetSave() {
+    Store& store = progress.store();
+    store.keepOnly([this](const std::string& key) { return writesKey(game, key); });
+    if (couldHaveWritten(game, store)) return;
+    module.stage().services().log.notice("the save of " + record.Game_Name +
+                                         " holds what the game never writes, and is set aside");
+    store.setAside();
 }
 
 void gamecontainer::main() {

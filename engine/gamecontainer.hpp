@@ -68,6 +68,8 @@ public:
 
 private:
     void init();
+    /// Sets a save aside that the game could not have written, and forgets keys that it never writes.
+    void vetSave();
     /// Starts the advert client.
     void main();
     void gamecontaineraddFrameScriptsToLabels();

@@ -48,7 +48,13 @@ void PlayScreen::startgame() {
     game_.drops.arm();
     game_.strip.inerwindowfun();
     game_.router.arm();
+    showSaveTrouble();
     game_.gameMc.gotoAndStop(game_.progress.currentlabel);
+}
+
+void PlayScreen::showSaveTrouble() const {
+    // Its frames follow the troubles' order: none, not written, set aside, unreadable.
+    (*mcGamePlayUI)["saveSign"].gotoAndStop(1 + static_cast<int>(game_.progress.store().trouble()));
 }
 
 void PlayScreen::interaction() {
@@ -61,6 +67,7 @@ void PlayScreen::interaction() {
 }
 
 void PlayScreen::timerfun() {
+    showSaveTrouble();
     if (pausevar) return;
     game_.progress.countSecond();
     if (auto* display = dynamic_cast<TextField*>(mcGamePlayUI->findNode("timeText"))) {

@@ -26,6 +26,8 @@ private:
     void interaction();
     /// One second of the play timer.
     void timerfun();
+    /// Shows the player, wordlessly, when progress is not being kept as it should be.
+    void showSaveTrouble() const;
     void pauseGame();
     /// Resumes.
     void resetpause();

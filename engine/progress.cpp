@@ -1,5 +1,7 @@
 #include "engine/progress.hpp"
 
+#include <limits>
+
 namespace lk {
 namespace {
 
@@ -28,6 +30,17 @@ void Progress::set(const std::string& variable, int value) {
     requireDeclared(variable);
     variables_[variable] = value;
     sharedobj.set(variable, value);
+}
+
+void Progress::markSaved() {
+    sharedobj.set("saved", "saved");
+    // So that a save copied under another game's name is known for what it is.
+    sharedobj.set("game", game_.record.Game_Name);
+}
+
+void Progress::countSecond() {
+    if (timeCount < std::numeric_limits<int>::max()) ++timeCount;
+    sharedobj.set("timeCount", timeCount);
 }
 
 void Progress::recordLabel(const std::string& label) {

@@ -22,9 +22,9 @@ public:
 
     Store& store() const { return sharedobj; }
     bool savePresent() const { return sharedobj.get<std::string>("saved").has_value(); }
-    void markSaved() { sharedobj.set("saved", "saved"); }
+    void markSaved();
     void recordLabel(const std::string& label);
-    void countSecond() { sharedobj.set("timeCount", ++timeCount); }
+    void countSecond();
 
     /// Back to the start values; the store is not touched.
     void resets();

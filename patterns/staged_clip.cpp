@@ -82,7 +82,10 @@ View stagedView(std::string label, std::string parent, const StagedClip& staged)
     if (staged.roomStages) view.installCopy = installing(*staged.roomStages);
     for (const auto& stage : staged.stages) {
         if (stage.takes) addDropRules(view, stage, *stage.takes);
-        for (const auto& reward : stage.rewards) view.finished.push_back(reward.taken());
+        for (const auto& reward : stage.rewards) {
+            view.finished.push_back(reward.taken());
+            view.takings.push_back({reward.kind, reward.taken()});
+        }
         if (stage.combination && !view.combination) view.combination = stage.combination;
         view.stageFrames.push_back(stage.at);
     }

@@ -37,6 +37,7 @@ Game assemble(GameTables tables) {
         const auto handler = [views, &view](GameFace& container) { arriveAt(container, view, *views); };
         if (!game.routes.emplace(view.label, handler).second) throw std::logic_error("two rows for " + view.label);
         game.dropRules.insert(game.dropRules.end(), view.dropRules.begin(), view.dropRules.end());
+        game.takings.insert(game.takings.end(), view.takings.begin(), view.takings.end());
     }
     return game;
 }
@@ -77,6 +78,7 @@ View pickUpView(std::string label, std::string parent, const Reward& object) {
             .arrive = [object](GameFace& game) { offer(game, game.gameMc, object); },
             .finished = {object.taken()},
             .picture = object.clip,
+            .takings = {{object.kind, object.taken()}},
             .variables = {object.counter}};
 }
 

@@ -34,6 +34,7 @@ struct View {
     std::string picture;  ///< what the room hides with it
 
     std::vector<DropRule> dropRules;
+    std::vector<Taking> takings;  ///< the items that it offers
     std::optional<Combination> combination;
     std::vector<std::string> variables;  ///< every progress variable that the row reads or writes
     std::vector<Frame> stageFrames;      ///< where its clip rests

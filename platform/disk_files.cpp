@@ -1,9 +1,11 @@
 #include "platform/disk_files.hpp"
 
 #include <physfs.h>
+#include <sys/file.h>
+
+#include <cerrno>
 
 #include <fstream>
-#include <sstream>
 
 #include "platform/sdl.hpp"
 
@@ -55,10 +57,23 @@ DiskFiles::DiskFiles(fs::path modules, fs::path saves, Log& log)
     if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot read archives: " + lastError());
     PHYSFS_permitSymbolicLinks(1);
     PHYSFS_mount(modules_.c_str(), nullptr, 1);  // if this fails, every module is missing
+    lockFolder();
 }
 
 DiskFiles::~DiskFiles() {
     PHYSFS_deinit();
+}
+
+void DiskFiles::lockFolder() {
+    if (saves_.empty()) return;
+    std::error_code error;
+    fs::create_directories(saves_, error);
+    // Held for the application's life, and let go by the system whatever way it ends.
+    folderLock_ = Descriptor(::open((saves_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (folderLock_ && ::flock(folderLock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        lockedOut_ = true;
+        log_.notice("another copy of the application uses " + saves_.string() + "; progress is not being saved");
+    }
 }
 
 std::unique_ptr<Archive> DiskFiles::openModule(const std::string& name) {
@@ -68,21 +83,39 @@ std::unique_ptr<Archive> DiskFiles::openModule(const std::string& name) {
 std::optional<std::string> DiskFiles::readSave(const std::string& name) {
     flush();
     keepUntouched_.erase(name);
+    setAside_.erase(name);
+    if (saves_.empty()) return std::nullopt;
+    const fs::path file = saves_ / name;
     std::error_code error;
-    if (saves_.empty() || !fs::exists(saves_ / name, error)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(saves_ / name, std::ios::binary).rdbuf();
-    return text.str();
+    const auto status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
+    // Anything but a plain file (a pipe, a device, a folder) could hang or flood the reading; it is left as it is.
+    std::ifstream in;
+    if (fs::is_regular_file(status)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
+        keepUntouched_.insert(name);
+        log_.notice("cannot read " + file.string() + "; it is left alone, and progress is not being saved");
+        return std::nullopt;
+    }
+    std::string text(largestSave + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Larger than any save that the game writes: damaged.
+    if (text.size() > largestSave) return std::string();
+    return text;
 }
 
 void DiskFiles::setSaveAside(const std::string& name) {
     std::error_code error;
     fs::path aside;
-    for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) {
+    for (int n = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++n) {
         aside = saves_ / (name + ".unreadable" + std::to_string(n));
     }
     fs::rename(saves_ / name, aside, error);
-    if (!error) return;
+    if (!error) {
+        setAside_.insert(name);
+        return;
+    }
     keepUntouched_.insert(name);
     log_.notice("cannot move " + (saves_ / name).string() + "; progress is not being saved");
 }
@@ -90,9 +123,15 @@ void DiskFiles::setSaveAside(const std::string& name) {
 void DiskFiles::writeSave(const std::string& name, std::string text) {
     if (saves_.empty()) {
         if (!std::exchange(toldOfNoFolder_, true)) log_.notice("there is no data folder; progress is not being saved");
-    } else if (!keepUntouched_.contains(name)) {
+    } else if (writable() && !keepUntouched_.contains(name)) {
         writer_.write(saves_ / name, std::move(text));
     }
+}
+
+SaveTrouble DiskFiles::trouble(const std::string& name) {
+    if (keepUntouched_.contains(name)) return SaveTrouble::unreadable;
+    if (!writable() || writer_.failing(saves_ / name)) return SaveTrouble::notWritten;
+    return setAside_.contains(name) ? SaveTrouble::setAside : SaveTrouble::none;
 }
 
 fs::path modulesFolder() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "runtime/services.hpp"
@@ -18,6 +19,8 @@ public:
 
     void write(const std::filesystem::path& file, std::string text);
     void flush();
+    /// Whether the last write of the file failed.
+    bool failing(const std::filesystem::path& file);
 
 private:
     void work();
@@ -26,9 +29,14 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::filesystem::path, std::string> waiting_;
+    std::set<std::filesystem::path> failing_;
     bool writing_ = false;
     bool closing_ = false;
     std::thread thread_;
 };
+
+/// Replaces the file by one that holds the text, whole or not at all, and keeps it through a power cut. A file that is
+/// a link is replaced where it leads.
+bool replaceFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace lk

@@ -57,19 +57,30 @@ public:
     virtual std::string read(const std::string& file) const = 0;
 };
 
+/// Why a save is not being kept as it should be, so that the player can be told.
+enum class SaveTrouble {
+    none,
+    notWritten,  ///< the last write failed, or none can be made
+    setAside,    ///< a damaged save was moved out of the way, and play started afresh
+    unreadable,  ///< a save is there but cannot be read; it is left alone and not written over
+};
+
 class Files : public Pinned {
 public:
     /// Throws if the module is missing or damaged.
     virtual std::unique_ptr<Archive> openModule(const std::string& name) = 0;
 
-    /// Nothing if there is no such file; empty if there is one that cannot be read.
+    /// Nothing if there is no such file, or one that cannot be read (which is then left alone); empty or garbled text
+    /// for a damaged one.
     virtual std::optional<std::string> readSave(const std::string& name) = 0;
-    /// Keeps an unreadable file under another name.
+    /// Keeps a damaged file under another name.
     virtual void setSaveAside(const std::string& name) = 0;
     /// Returns at once. The file is replaced whole or not at all.
     virtual void writeSave(const std::string& name, std::string text) = 0;
     /// Waits until all writes have landed.
     virtual void flush() = 0;
+    /// The worst that has happened to the save and still holds. May be called while writes are under way.
+    virtual SaveTrouble trouble(const std::string& name) = 0;
 };
 
 struct Page {

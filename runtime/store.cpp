@@ -1,5 +1,6 @@
 #include "runtime/store.hpp"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace lk {
@@ -7,12 +8,17 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr double largestNumber = 1e9;  // leaves room to count on
-
 Store::Scalar scalarFrom(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number_integer() && std::abs(json.get<double>()) <= largestNumber) return json.get<int>();
+    // Every whole number that a value can hold reads back; a larger one is no value.
+    constexpr auto largest = std::numeric_limits<int>::max();
+    if (json.is_number_unsigned()) {
+        if (json.get<std::uint64_t>() <= std::uint64_t(largest)) return json.get<int>();
+    } else if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        if (number >= std::numeric_limits<int>::min() && number <= largest) return static_cast<int>(number);
+    }
     return {};
 }
 
@@ -49,6 +55,16 @@ Store::Store(Files& files, Log& log, std::string fileName) : files_(files), file
             values_[entry.key()] = scalarFrom(entry.value());
         }
     }
+}
+
+void Store::setAside() {
+    files_.setSaveAside(fileName_);
+    values_.clear();
+    changed_ = false;
+}
+
+void Store::keepOnly(const std::function<bool(const std::string& key)>& known) {
+    changed_ = std::erase_if(values_, [&](const auto& entry) { return !known(entry.first); }) > 0 || changed_;
 }
 
 void Store::set(const std::string& key, std::variant<Scalar, List> value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ public:
 
     /// A file that cannot be read is set aside, and the store starts empty.
     Store(Files& files, Log& log, std::string fileName);
+
+    /// Moves the file out of the way as damaged, and starts empty.
+    void setAside();
+    /// Forgets every key that the test refuses, so that it is neither used nor written again.
+    void keepOnly(const std::function<bool(const std::string& key)>& known);
+    /// What keeps the file from holding what the store holds.
+    SaveTrouble trouble() const { return files_.trouble(fileName_); }
 
     /// Nothing if the key is absent or holds another type.
     template <class T>

@@ -1,6 +1,7 @@
 #include "tests/engine/playing.hpp"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace lk {
@@ -27,7 +28,32 @@ void Playing::resume(int slot, const std::string& label, const std::vector<int>&
     for (const int kind : kinds) {
         store["inven" + std::to_string(++number)] = {true, true, kind, 'i' + std::to_string(kind)};
     }
+    // As the game writes it: an item in the strip was picked up where it lies, unless the test says otherwise.
+    const auto listed = std::ranges::find(rig().games(), slot, &ListedGame::slot);
+    if (listed != rig().games().end()) {
+        std::set<int> marked;
+        for (const View& view : listed->views()) {
+            for (const Taking& taking : view.takings) {
+                if (taking.taken.value != 1 || std::ranges::count(kinds, taking.kind) == 0 ||
+                    !marked.insert(taking.kind).second) {
+                    continue;
+                }
+                if (!store.contains(taking.taken.variable)) store[taking.taken.variable] = taking.taken.value;
+            }
+        }
+    }
     load(slot, store);
+}
+
+std::string Playing::takeSaveSetAside(int slot) {
+    const auto aside = saves_.path() / ("Game" + std::to_string(slot) + "-EPISODE1.json.unreadable1");
+    std::ifstream in(aside);
+    if (!in) return "";
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::filesystem::remove(aside);
+    return text.str();
 }
 
 void Playing::changeRecords(const std::function<void(GameRecord&)>& change) {

@@ -33,6 +33,8 @@ protected:
     void load(int slot, const Json& store);
     /// The same with a sound save: its label, its strip and its other keys.
     void resume(int slot, const std::string& label, const std::vector<int>& kinds = {}, Json store = Json::object());
+    /// What the game set aside of its save, which is then removed.
+    std::string takeSaveSetAside(int slot);
     /// Starts the application again with a change to every game's record.
     void changeRecords(const std::function<void(GameRecord&)>& change);
     /// Starts the application again with a change to every game's rows, so that a test can try its own rows on a

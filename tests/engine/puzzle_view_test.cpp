@@ -100,9 +100,10 @@ TEST_F(PuzzleRows, TheWinFollowsTheRowsDelayLockAndLabelTest) {
 }
 
 TEST_F(PuzzleRows, AnInertPuzzleIsDealtButWaitsForItsVariable) {
+    // A variable that nothing else in the game uses.
     for (const int awake : {0, 1}) {
-        enterWith({.puzzle = swapPuzzle({.start = firstTwoCrossed, .goal = inOrder}), .inertUntil = "puzzle1"},
-                  {{"puzzle1", awake}});
+        enterWith({.puzzle = swapPuzzle({.start = firstTwoCrossed, .goal = inOrder}), .inertUntil = "puzzle71"},
+                  {{"puzzle71", awake}});
         EXPECT_EQ(face(1), 2);
         play("tap puzz62.i1 puzz62.i2");
         play(awake == 1 ? "expect label zoom16" : "expect label zoom62");

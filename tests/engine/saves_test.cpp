@@ -7,40 +7,70 @@ namespace {
 
 using Saves = Playing;
 
-TEST_F(Saves, AValueOfTheWrongTypeReadsAsAbsent) {
-    for (const Json& wrong : {Json("1"), Json(true), Json(1.5), Json(), Json::array({1}), Json{{"a", 1}}}) {
-        SCOPED_TRACE(wrong);
-        resume(quorrelSlot, "main1", {}, {{"puzzle1", wrong}, {"timeCount", wrong}, {"puzzle4", 1}});
+TEST_F(Saves, ASaveThatTheGameCouldNotHaveWrittenIsSetAsideWhole) {
+    const auto slot = [](const Json& record) { return Json{{"inven1", record}, {"puzzle1", 1}}; };
+    const std::vector<std::pair<const char*, Json>> cases{
+        {"a value of another type", {{"puzzle4", "1"}}},
+        {"a value with a fraction", {{"puzzle4", 1.5}}},
+        {"a time of another type", {{"timeCount", true}}},
+        {"a time before the start", {{"timeCount", -86400}}},
+        {"a value below any that play reaches", {{"puzzle4", -1}}},
+        {"a language that is no text", {{"languge", 2}}},
+        {"another game's", {{"game", "Brimwick"}}},
+        {"a mark other than the game's", {{"saved", 1}}},
+        {"an item hidden in its slot", slot({true, false, 1, "i1"})},
+        {"a kind past the last", slot({true, true, 34, "i34"})},
+        {"no kind", slot({true, true, 0, "i0"})},
+        {"a kind that is text", slot({true, true, "1", "i1"})},
+        {"a slot with a number for a flag", slot({1, true, 1, "i1"})},
+        {"a slot record cut short", slot({true, true, 1})},
+        {"a slot that is no record", slot("i1")},
+        {"a slot naming another kind", slot({true, true, 1, "i2"})},
+        {"one kind in two slots",
+         {{"puzzle1", 1}, {"inven1", {true, true, 1, "i1"}}, {"inven2", {true, true, 1, "i1"}}}},
+        {"an item never picked up", {{"inven1", {true, true, 1, "i1"}}}},
+        {"an item picked up that is neither held nor spent", {{"puzzle1", 1}}},
+    };
+    for (const auto& [what, contents] : cases) {
+        SCOPED_TRACE(what);
+        Json save{{"saved", "saved"}, {"labelname", "zoom5"}, {"timeCount", 60}};
+        save.update(contents);
+        load(quorrelSlot, save);
         play(R"(
+            expect label main1
+            expect strip
+            expect text timeText 0:0
             expect shown zoom1
-            expect hidden zoom4
-            wait 1000
-            expect text timeText 00:01)");
+            expect frame saveSign 3)");
+        EXPECT_EQ(Json::parse(takeSaveSetAside(quorrelSlot)), save);
     }
+}
+
+TEST_F(Saves, WhatTheGameWritesIsKeptAndWhatItNeverWritesIsForgotten) {
+    load(quorrelSlot, {{"saved", "saved"},
+                       {"labelname", "zoom5"},
+                       {"timeCount", 1'500'000'000},
+                       {"puzzle1", 1},
+                       {"inven1", {true, true, 1, "i1"}},
+                       {"unknown", std::string(1000, 'x')}});
+    play(R"(
+        expect label zoom5
+        expect strip 1
+        expect store unknown -
+        expect frame saveSign 1
+        wait 1000
+        expect store timeCount 1500000001)");
 }
 
 TEST_F(Saves, ALabelThatIsNoRoomOrViewReadsAsTheFirstRoom) {
     for (const Json& label : Json::array({"zoom99", "", "game", "cong", "start", "iner1", 7})) {
         SCOPED_TRACE(label);
-        load(quorrelSlot, {{"saved", "saved"}, {"labelname", label}, {"puzzle1", 1}});
+        load(quorrelSlot,
+             {{"saved", "saved"}, {"labelname", label}, {"puzzle1", 1}, {"inven1", {true, true, 1, "i1"}}});
         play(R"(
             expect label main1
             expect store labelname main1
             expect hidden zoom1)");
-    }
-}
-
-TEST_F(Saves, ASlotRecordThatMakesNoSenseLeavesItsSlotFree) {
-    const Json records = Json::parse(R"([[true, true, 34, "i34"], [true, true, 0, "i0"], [true, true, "2", "i2"],
-                                         [1, true, 2, "i2"], [true, true, 2], "i2"])");
-    for (const Json& record : records) {
-        SCOPED_TRACE(record);
-        load(quorrelSlot,
-             {{"saved", "saved"}, {"labelname", "zoom1"}, {"inven1", record}, {"inven2", {true, true, 4, "i4"}}});
-        play(R"(
-            expect strip 4
-            tap obj1
-            expect strip 1 4)");
     }
 }
 

@@ -9,17 +9,19 @@ namespace {
 
 class LongStrip : public Playing {
 protected:
-    /// Quorrel has 33 kinds for the 34 slots, so the Axe, which is in the last, is there twice.
-    static std::vector<int> everything() {
-        std::vector<int> kinds(Strip::inventaryitemcount - 1);
+    /// Resumes Quorrel with every kind that lies elsewhere than "zoom30" in its strip. A game's kinds never fill all
+    /// 34 slots, so the slots that are left get the Axe, as the strip would take it.
+    void resumeFull(const std::string& label) {
+        std::vector<int> kinds(Strip::inventaryitemcount - 2);
         std::iota(kinds.begin(), kinds.end(), 1);
-        kinds.push_back(14);
-        return kinds;
+        resume(quorrelSlot, label, kinds);
+        Strip& strip = game().strip;
+        while (const int free = strip.checkEmpyplace()) strip.fill(free, 14);
     }
 };
 
 TEST_F(LongStrip, APickUpIsIgnoredUntilASlotIsFree) {
-    resume(quorrelSlot, "zoom30", everything());
+    resumeFull("zoom30");
     EXPECT_THAT(effectsOf("!tap obj33"), testing::IsEmpty());
     play(R"(
         expect unlocked
@@ -36,7 +38,7 @@ TEST_F(LongStrip, APickUpIsIgnoredUntilASlotIsFree) {
 }
 
 TEST_F(LongStrip, ScrollsToItsLastSlotWhichCanBeEmptied) {
-    resume(quorrelSlot, "zoom15", everything());
+    resumeFull("zoom15");
     play(R"(
         drag _mcScrollbar.thumb 0 800
         drag mcContent.mcContainer.i34 onto zm15_mc

@@ -36,6 +36,11 @@ struct MemoryFiles final : Files {
     void setSaveAside(const std::string& name) override { saves.erase(name); }
     void writeSave(const std::string& name, std::string text) override { saves[name] = written.emplace_back(text); }
     void flush() override { flushed = written.size(); }
+    SaveTrouble trouble(const std::string& name) override {
+        return troubles.contains(name) ? troubles.at(name) : SaveTrouble::none;
+    }
+
+    std::map<std::string, SaveTrouble> troubles;
 };
 
 /// A stage with one module on it, on a virtual clock. An error in a handler fails the test unless the test takes it.

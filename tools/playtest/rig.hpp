@@ -27,6 +27,7 @@ public:
     /// Called before each step of time and each pointer event, with that step to run; for those who measure them.
     std::function<void(const std::function<void()>&)> around = [](const auto& step) { step(); };
 
+    const std::vector<ListedGame>& games() const { return games_; }
     Stage& stage() { return application_->stage(); }
     Clip& host() { return application_->hostRoot(); }
     /// Null unless a game is loaded.
