@@ -4,10 +4,14 @@ namespace lk {
 
 Application::Application(const Services& services, const std::vector<ListedGame>& games)
     : stage_(services), host_(stage_, "Host") {
+    if (const auto& game = host_.library().manifest().game; !game.empty()) {
+        throw std::runtime_error("Host.zip holds " + game + ", not the hub");
+    }
     for (const auto& game : games) {
-        catalogue_[game.name] = [game](Module& module) {
-            return std::make_unique<gamecontainer>(module, assemble({game.record(), game.views()}));
-        };
+        catalogue_["Game" + std::to_string(game.slot)] = {
+            game.name, [game](Module& module) {
+                return std::make_unique<gamecontainer>(module, assemble({game.record(), game.views()}));
+            }};
     }
     host_.run(std::make_unique<Shell>(host_, catalogue_));
 }

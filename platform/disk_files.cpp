@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/sdl.hpp"
+#include "platform/zip_directory.hpp"
 
 namespace lk {
 namespace {
@@ -43,6 +44,18 @@ public:
             if (PHYSFS_readBytes(entry.get(), bytes.data(), length) == length) return bytes;
         }
         throw std::runtime_error(file_.string() + " is damaged at " + name);
+    }
+
+    void checkWhole(const std::vector<std::string>& needed) const override {
+        const auto checksums = zipChecksums(file_);
+        for (const auto& file : needed) {
+            if (!checksums.contains(file)) throw std::runtime_error(file_.string() + " lacks " + file);
+        }
+        for (const auto& [file, checksum] : checksums) {
+            if (!file.ends_with('/') && checksumOf(read(file)) != checksum) {
+                throw std::runtime_error(file_.string() + " is damaged at " + file);
+            }
+        }
     }
 
 private:

@@ -1,11 +1,40 @@
 #include "runtime/library.hpp"
 
+#include <functional>
+#include <set>
+
 #include "runtime/clip.hpp"
 
 namespace lk {
 
+namespace {
+
+/// Every file that the art names, so that a module that lacks one is refused before anything is shown.
+std::vector<std::string> filesNamedBy(const Manifest& manifest) {
+    std::set<std::string> files;
+    std::set<const Symbol*> seen;
+    const std::function<void(const Symbol&)> visit = [&](const Symbol& symbol) {
+        if (!seen.insert(&symbol).second) return;
+        for (const auto& child : symbol.children) {
+            // As the screen reads them: the colours, and the mask beside them.
+            if (const auto* picture = std::get_if<Picture>(&child.content)) {
+                files.insert(picture->file + ".jpg");
+                if (picture->masked) files.insert(picture->file + ".png");
+            }
+            if (const Symbol* inner = child.symbol()) visit(*inner);
+        }
+    };
+    for (const auto& [name, symbol] : manifest.symbols) visit(*symbol);
+    for (const auto& sound : manifest.sounds) files.insert(sound + ".ogg");
+    return {files.begin(), files.end()};
+}
+
+}  // namespace
+
 Library::Library(std::unique_ptr<Archive> archive, Log& log)
-    : archive_(std::move(archive)), log_(log), manifest_(parseManifest(archive_->read("module.json"))) {}
+    : archive_(std::move(archive)), log_(log), manifest_(parseManifest(archive_->read("module.json"))) {
+    archive_->checkWhole(filesNamedBy(manifest_));
+}
 
 void Library::bind(const std::string& className, std::function<void(Clip&)> construct) {
     classes_[className] = std::move(construct);

@@ -21,9 +21,12 @@ bool Loader::load(const Catalogue& catalogue, const std::string& moduleName) {
     try {
         // Built aside, so that a damaged module leaves nothing behind.
         auto module = std::make_unique<Module>(owner_.stage(), moduleName);
+        // Only its own game: another's would play on this one's save.
         const std::string& game = module->library().manifest().game;
-        if (!catalogue.contains(game)) throw std::runtime_error("it names no game that is known");
-        module->run(catalogue.at(game)(*module));
+        const auto entry = catalogue.find(moduleName);
+        if (entry == catalogue.end()) throw std::runtime_error("no game is known by that name");
+        if (game != entry->second.game) throw std::runtime_error("it holds " + game + ", not " + entry->second.game);
+        module->run(entry->second.program(*module));
         view_->addChild(module->root().shared());
         module_ = std::move(module);
     } catch (const std::exception& error) {

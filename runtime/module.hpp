@@ -15,8 +15,13 @@ class Module;
 /// The code that drives a module's art.
 class Program : public Pinned {};
 
-/// Game name -> its code. A module archive holds art and names its game.
-using Catalogue = std::map<std::string, std::function<std::unique_ptr<Program>(Module&)>>;
+/// The game that a module must hold, and its code. A module archive holds art and names its game.
+struct CatalogueEntry {
+    std::string game;
+    std::function<std::unique_ptr<Program>(Module&)> program;
+};
+/// Module name -> what it may hold.
+using Catalogue = std::map<std::string, CatalogueEntry>;
 
 /// A loaded archive with all that it runs. Destroying it ends its timers, tweens, listeners and sounds.
 class Module final : public Pinned {

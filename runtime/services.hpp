@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/draw_list.hpp"
 
@@ -55,6 +56,10 @@ class Archive : public Pinned {
 public:
     /// Throws if the file cannot be read.
     virtual std::string read(const std::string& file) const = 0;
+    /// Throws unless every file of the archive is whole and these are among them.
+    virtual void checkWhole(const std::vector<std::string>& needed) const {
+        for (const auto& file : needed) read(file);
+    }
 };
 
 /// Why a save is not being kept as it should be, so that the player can be told.

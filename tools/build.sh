@@ -9,7 +9,7 @@ purpose=${1:-test}
 
 packages=(
     g++ cmake ninja-build pkgconf
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libphysfs-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libphysfs-dev zlib1g-dev nlohmann-json3-dev
     # for baking
     librsvg2-dev libcairo2-dev libpango1.0-dev libturbojpeg0-dev libzip-dev libpugixml-dev libyaml-cpp-dev
     fontconfig fonts-noto-core fonts-noto-cjk sox

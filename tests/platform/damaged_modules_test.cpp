@@ -21,6 +21,14 @@ struct DamagedModules : testing::Test {
 
     /// The module with a stretch from `at` on overwritten.
     std::string garbled(std::size_t at) const { return std::string(whole).replace(at, 200, 200, '\xa5'); }
+
+    /// The module under another name for the last sound that it holds, which is then missing.
+    std::string withoutASound() const {
+        std::string bytes = whole;
+        const std::string file = bytes.substr(bytes.rfind(".ogg") - 16, 20);
+        for (auto at = bytes.find(file); at != std::string::npos; at = bytes.find(file, at)) bytes[at + 19] = 'x';
+        return bytes;
+    }
 };
 
 TEST_F(DamagedModules, AGameThatCannotBeLoadedGivesOneLineAndTheWayHomeStaysOpen) {
@@ -44,11 +52,18 @@ TEST_F(DamagedModules, AGameThatCannotBeLoadedGivesOneLineAndTheWayHomeStaysOpen
         {"its first header garbled", garbled(0)},
         {"its manifest garbled", garbled(1000)},
         {"its directory garbled", garbled(whole.size() - 1000)},
+        {"a picture garbled", garbled(whole.size() / 2)},
+        {"a sound missing", withoutASound()},
+        {"another game's", bytesOf(modulesFolder() / "Game2.zip")},
     };
+    // Whatever the module, the door's own save is not touched.
+    const std::string save = R"({"labelname":"zoom5","puzzle1":1,"inven1":[true,true,1,"i1"],"saved":"saved"})";
+    writeBytes(saves.path() / "Game1-EPISODE1.json", save);
     for (const auto& [damage, bytes] : damages) {
         writeBytes(game, bytes);
         EXPECT_FALSE(visit()) << damage;
         EXPECT_THAT(rig.log.takeNotices(), ElementsAre(HasSubstr("cannot load Game1"))) << damage;
+        EXPECT_EQ(bytesOf(saves.path() / "Game1-EPISODE1.json"), save) << damage;
     }
 
     writeBytes(game, whole);
@@ -70,9 +85,13 @@ TEST_F(DamagedModules, AModuleThatGoesBadWhileItIsPlayedOnlyLosesItsPictures) {
 }
 
 TEST_F(DamagedModules, WithoutTheHostsOwnTheApplicationSaysWhyItCannotStart) {
-    writeBytes(modules.path() / "Host.zip", "no archive");
-    EXPECT_THAT([&] { const Rig rig(saves.path(), listedGames(), modules.path()); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Host.zip is damaged")));
+    const std::string host = bytesOf(modules.path() / "Host.zip");
+    for (const std::string& damaged :
+         {std::string("no archive"), std::string(host).replace(host.size() / 2, 200, 200, '\xa5'), whole}) {
+        writeBytes(modules.path() / "Host.zip", damaged);
+        EXPECT_THAT([&] { const Rig rig(saves.path(), listedGames(), modules.path()); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("Host.zip")));
+    }
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ using testing::HasSubstr;
 
 struct Loading : SmallStage {
     Clip& host = show(R"("root": {"children": []})");
-    Catalogue catalogue{{"toy", [this](Module& game) {
-                             game.root().setScript(1, note("first frame"));
-                             return std::make_unique<Program>();
-                         }}};
+    Catalogue catalogue{{"Toy", {"toy", [this](Module& game) {
+                                     game.root().setScript(1, note("first frame"));
+                                     return std::make_unique<Program>();
+                                 }}}};
     std::unique_ptr<Loader> loader;
 
     Loading() {
@@ -77,26 +77,34 @@ TEST_F(Loading, UnloadingEndsAndFreesAllOfTheModuleAndNothingElse) {
 }
 
 TEST_F(Loading, ABadModuleGivesOneLineAndLeavesNothingBehind) {
-    catalogue["fussy"] = [this](Module& game) {
+    const auto fussy = [this](Module& game) {
         game.scheduler().every(10, note("timer"));
         game.root()["ghost"].stop();
         return std::make_unique<Program>();
     };
-    const std::map<std::string, std::string> manifests{
-        {"parse error", R"({"game": "toy", "symbo)"},
-        {"no game that is known", R"({"game": "chess", "symbols": {"root": {"children": []}}})"},
-        {"no asset class \"root\"", R"({"game": "toy", "symbols": {}})"},
-        {"'absent' not found", R"({"game": "toy", "symbols": {"root": {"children": [{"use": "absent"}]}}})"},
-        {"holds itself", R"({"game": "toy", "symbols": {"root": {"children": [{"use": "root"}]}}})"},
-        {"no clip \"ghost\"", R"({"game": "fussy", "symbols": {"root": {"children": []}}})"},
+    struct Case {
+        const char* reason;
+        const char* module;
+        const char* manifest;
     };
-    for (const auto& [reason, manifest] : manifests) {
-        files.addModule("Bad", manifest);
-        load("Bad");
+    const std::vector<Case> cases{
+        {"parse error", "Bad", R"({"game": "toy", "symbo)"},
+        {"holds chess, not toy", "Bad", R"({"game": "chess", "symbols": {"root": {"children": []}}})"},
+        {"no game is known by that name", "Stray", R"({"game": "toy", "symbols": {"root": {"children": []}}})"},
+        {"no asset class \"root\"", "Bad", R"({"game": "toy", "symbols": {}})"},
+        {"'absent' not found", "Bad", R"({"game": "toy", "symbols": {"root": {"children": [{"use": "absent"}]}}})"},
+        {"holds itself", "Bad", R"({"game": "toy", "symbols": {"root": {"children": [{"use": "root"}]}}})"},
+        {"no clip \"ghost\"", "Fussy", R"({"game": "fussy", "symbols": {"root": {"children": []}}})"},
+    };
+    catalogue["Bad"] = catalogue.at("Toy");
+    catalogue["Fussy"] = {"fussy", fussy};
+    for (const auto& [reason, name, manifest] : cases) {
+        files.addModule(name, manifest);
+        load(name);
         wait(100);
-        EXPECT_THAT(log.takeNotices(), ElementsAre(AllOf(HasSubstr("Bad"), HasSubstr(reason))));
+        EXPECT_THAT(log.takeNotices(), ElementsAre(AllOf(HasSubstr(name), HasSubstr(reason))));
         EXPECT_EQ(noted(), Lines{}) << reason;
-        EXPECT_FALSE(files.isOpen("Bad")) << reason;
+        EXPECT_FALSE(files.isOpen(name)) << reason;
     }
 }
 
