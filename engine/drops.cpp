@@ -88,7 +88,7 @@ void Drops::upFun() {
     }
     slot->clip->pose.position = slot->home;
     // An item carried out and let go where nothing takes it says so as it flies back; a tap or a short slip does not.
-    if (!used && std::hypot(moved.x, moved.y) > touchSize) glowRefused(game_.module.scheduler(), *slot->clip);
+    if (!used && std::hypot(moved.x, moved.y) > touchSize) game_.refusals.show(*slot->clip);
 }
 
 void Drops::upFun1() {

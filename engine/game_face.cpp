@@ -69,7 +69,7 @@ void GameFace::playsound(const std::string& name) {
 }
 
 void GameFace::showRefused(Clip& clip) {
-    glowRefused(game_.module.scheduler(), clip);
+    game_.refusals.show(clip);
 }
 
 void GameFace::endAfter(Milliseconds delay) {

@@ -8,6 +8,7 @@
 #include "engine/pick_ups.hpp"
 #include "engine/play_screen.hpp"
 #include "engine/progress.hpp"
+#include "engine/refused.hpp"
 #include "engine/sound_panel.hpp"
 #include "engine/strip.hpp"
 #include "engine/tap_router.hpp"
@@ -40,6 +41,7 @@ public:
     Strip strip{*this};
     PickUps pickUps{*this};
     Drops drops{*this};
+    Refusals refusals{module};
     Locks locks{*this};
     Ending ending{*this};
     GameFace face{*this};  ///< what the game's content is handed

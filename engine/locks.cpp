@@ -1,7 +1,6 @@
 #include "engine/locks.hpp"
 
 #include "engine/gamecontainer.hpp"
-#include "engine/refused.hpp"
 
 namespace lk {
 namespace {
@@ -13,7 +12,7 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
 constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
 constexpr Milliseconds rattleStep = 60;
 
-/// A lock that refuses its button shakes it and glows red a moment, whatever kept it shut.
+/// A lock that refuses its button shakes it, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {
     const auto step = [&scheduler, held = button.shared()](std::size_t index, const auto& next) -> void {
         if (index == rattleTurns.size()) return;
@@ -21,7 +20,6 @@ void rattle(Scheduler& scheduler, Clip& button) {
                         [index, next] { next(index + 1, next); });
     };
     step(0, step);
-    glowRefused(scheduler, button);
 }
 
 }  // namespace
@@ -53,7 +51,11 @@ void Locks::checkfun_open(Clip& clip, const CombinationLock& lock, Clip* button)
     const auto dials = dialsOf(clip, lock);
     const bool right = std::ranges::equal(dials, lock.answers, {}, &Clip::frame);
     if (!right || (!lock.clue.empty() && game_.progress[lock.clue] == 0)) {
-        if (button != nullptr) rattle(game_.module.scheduler(), *button);
+        if (button == nullptr) return;
+        rattle(game_.module.scheduler(), *button);
+        // Where the player looks: the dials that were entered, and the button that was tapped.
+        for (Clip* dial : dials) game_.refusals.show(*dial);
+        game_.refusals.show(*button);
         return;
     }
 

@@ -24,7 +24,8 @@ void PickUps::clickFunction(PickUp pickUp) {
     game_.enablefalse();
     Clip& icon = game_.gameMc["_tween1"];
     icon.gotoAndStop(pickUp.kind);
-    icon.pose.position = game_.gameMc.toStage().inverse().apply(game_.module.stage().pointer());
+    // Whole again: the last flight left it small.
+    icon.pose = Pose{.position = game_.gameMc.toStage().inverse().apply(game_.module.stage().pointer())};
     icon.visible = true;
     icon.raise();
     tweenOncompleteFunction(icon, pickUp);

@@ -68,7 +68,8 @@ void PlayScreen::interaction() {
 
 void PlayScreen::timerfun() {
     showSaveTrouble();
-    if (pausevar) return;
+    // The host's five-minute pause lets the clock run on; time spent in another window does not count.
+    if (pausevar || game_.module.stage().away) return;
     game_.progress.countSecond();
     if (auto* display = dynamic_cast<TextField*>(mcGamePlayUI->findNode("timeText"))) {
         const int seconds = game_.progress.timeCount;

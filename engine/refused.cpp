@@ -1,19 +1,37 @@
 #include "engine/refused.hpp"
 
+#include <algorithm>
+
+#include "runtime/stage.hpp"
+
 namespace lk {
 namespace {
 
 constexpr Glow refusedGlow{.colour = 0xe8402c, .alpha = .9, .blur = 16};
-/// Long enough to be seen after the tap, by a player who looks up from the dials.
-constexpr Milliseconds refusedFor = 1200;
 
 }  // namespace
 
-void glowRefused(Scheduler& scheduler, Clip& clip) {
+Refusals::Refusals(Module& module) : stage_(module.stage()) {
+    // A stage listener hears a press after the clips do, so a key that refuses on the press itself has glowed already.
+    module.stageListeners().add(On::press, "refusals", [this](const Event&) { touched(); });
+}
+
+void Refusals::show(Clip& clip) {
     clip.glow = refusedGlow;
-    scheduler.after(refusedFor, [held = std::weak_ptr(clip.shared())] {
-        if (const auto refused = held.lock(); refused && refused->glow == refusedGlow) refused->glow.reset();
+    glowing_.push_back({clip.shared(), stage_.presses()});
+}
+
+void Refusals::touched() {
+    const auto now = std::ranges::partition(glowing_, [this](const Glowing& glowing) {
+        return glowing.touch != stage_.presses();
     });
+    for (auto old = glowing_.begin(); old != now.begin(); ++old) {
+        const auto refused = old->clip.lock();
+        // A clip that this touch refused again keeps its glow.
+        const bool again = std::ranges::any_of(now, [&](const Glowing& glowing) { return glowing.clip.lock() == refused; });
+        if (refused && !again && refused->glow == refusedGlow) refused->glow.reset();
+    }
+    glowing_.erase(glowing_.begin(), now.begin());
 }
 
 }  // namespace lk

@@ -84,6 +84,7 @@ void Strip::fill(int number, int kind) {
     Slot& slot = slots_.at(number - 1);
     slot.clip->gotoAndStop(kind);
     slot.placed = slot.clip->visible = true;
+    slot.sendHome();
     writeRecord(number - 1);
 }
 
@@ -110,8 +111,10 @@ void Strip::rearrange() {
         slot.clip->gotoAndStop(next.kind());
         slot.clip->visible = next.clip->visible;
         slot.placed = true;
+        slot.sendHome();
         if (!slot.clip->visible) lastobj = index;
         next.free();
+        next.sendHome();
     }
     restore();
 }

@@ -20,6 +20,8 @@ public:
         /// The item's identity.
         std::string strName() const { return 'i' + std::to_string(kind()); }
         void free() { placed = clip->visible = false; }
+        /// Back where it belongs, wherever a drag left it.
+        void sendHome() const { clip->pose.position = home; }
     };
 
     explicit Strip(gamecontainer& game) : game_(game) {}

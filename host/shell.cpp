@@ -15,11 +15,14 @@ void rest(Clip& clip) {
     clip.stop();
 }
 
-void constructPauseOverlay(Clip& clip) {
+void constructPauseOverlay(Clip& clip, Stage& stage) {
     clip.setScript(runningFrame, rest);
-    clip.setScript(pausedFrame, [](Clip& overlay) {
+    clip.setScript(pausedFrame, [&stage](Clip& overlay) {
         overlay.stop();
-        overlay["back_btn"].arm(On::tap, "back", [&overlay](const Event&) { overlay.gotoAndStop(runningFrame); });
+        overlay["back_btn"].arm(On::tap, "back", [&overlay, &stage](const Event&) {
+            overlay.gotoAndStop(runningFrame);
+            stage.away = false;
+        });
     });
 }
 
@@ -37,7 +40,7 @@ Shell::Shell(Module& host, const Catalogue& games)
       android_url(settings::appStorePage) {
     Library& library = host.library();
     library.bind("Symbol3copy3_1", [this](Clip& clip) { hub_.construct(clip); });
-    library.bind("Symbol1copy33_54", constructPauseOverlay);
+    library.bind("Symbol1copy33_54", [&host](Clip& clip) { constructPauseOverlay(clip, host.stage()); });
     library.bind("Symbol226copy2_51", [this](Clip& clip) { waitClip_.construct(clip); });
     library.bind("Symbol1copy68_35", constructStartUpClip);
     bindLinkButtons(library, services_.device, android_url);
@@ -61,6 +64,8 @@ void Shell::timerfun() {
 void Shell::deactfun() {
     services_.audio.stopAll();
     host_.root()["pauseMclip"].gotoAndStop(pausedFrame);
+    host_.stage().away = true;
+    waitClip_.endWarning(host_.root()["waitMc"]);
     services_.device.keepAwake(false);
 }
 

@@ -45,6 +45,7 @@ void WaitClip::warned(Clip& wait) {
     wait.stop();
     held_ = wait.shared();
     heldSince_ = host_.stage().now();
+    stopWatching();  // one watch at a time, whatever came before
     watching_ = host_.scheduler().every(watchEvery, [this] { watch(); });
 }
 
@@ -53,8 +54,18 @@ void WaitClip::watch() {
 }
 
 void WaitClip::fall() {
-    if (watching_) host_.scheduler().cancel(*std::exchange(watching_, std::nullopt));
+    stopWatching();
     if (const ClipPtr wait = std::exchange(held_, {})) wait->gotoAndPlay(pauseFalls);
+}
+
+void WaitClip::endWarning(Clip& clip) {
+    stopWatching();
+    held_.reset();
+    clip.gotoAndStop(1);
+}
+
+void WaitClip::stopWatching() {
+    if (watching_) host_.scheduler().cancel(*std::exchange(watching_, std::nullopt));
 }
 
 }  // namespace lk

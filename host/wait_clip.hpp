@@ -14,6 +14,8 @@ public:
     explicit WaitClip(Module& host);
 
     void construct(Clip& clip);
+    /// Another pause has come up: the warning is over, and no pause of its own follows.
+    void endWarning(Clip& clip);
 
 private:
     /// The warning has run out: the pause falls now, or once the hand is quiet.
@@ -22,6 +24,7 @@ private:
     /// Now and then while the clip waits.
     void watch();
     void fall();
+    void stopWatching();
 
     Module& host_;
     bool handDown_ = false;

@@ -26,8 +26,11 @@ public:
         right_ = right ? right_ + 1 : 0;
         Clip* bar = pad_.bar.empty() ? nullptr : &game_.gameMc[pad_.bar];
         if (bar != nullptr) bar->gotoAndStop(std::max(1, pad_.barBase + right_ * pad_.barStep));
-        // A wrong press empties the bar, which says nothing if it was empty already.
-        if (!right) game_.showRefused(bar != nullptr ? *bar : key);
+        // The wrong key glows, and so does the bar that it empties, which says nothing if it was empty already.
+        if (!right) {
+            game_.showRefused(key);
+            if (bar != nullptr) game_.showRefused(*bar);
+        }
         checkans(*key.parent());
     }
 

@@ -36,6 +36,10 @@ public:
     void focusChanged(bool gained);
 
     Point pointer() const { return pointer_; }
+    /// The application has lost the focus, and the pause that this put up still stands: play time stands still.
+    bool away = false;
+    /// Presses so far, counting the one being handled; tells one touch from the next.
+    long presses() const { return presses_; }
     Clip* targetAt(Point point) const;
 
     /// The clip follows the pointer, keeping its offset to it; `bounds` holds its position, in its parent's units.
@@ -66,6 +70,7 @@ private:
     Point pointer_;
     bool pointerOnStage_ = false;
     std::weak_ptr<Clip> pressed_;
+    long presses_ = 0;
     std::weak_ptr<Clip> hovered_;
     std::optional<Drag> drag_;
 };

@@ -55,6 +55,7 @@ void Stage::pointerMove(Point to) {
 }
 
 void Stage::pointerPress() {
+    ++presses_;
     const ClipPtr target = underPointer();
     pressed_ = target;
     dispatch(On::press, target);

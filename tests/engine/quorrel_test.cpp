@@ -23,17 +23,21 @@ protected:
     }
 };
 
-TEST_F(Quorrel, AWrongPressGlowsRedOnThePadsBarAMoment) {
-    resume(quorrelSlot, "zoom18", {17});
-    play("open 17\ntap in4_mc closeBtn\n!tap zm18_mc.n1");
-    const Clip& bar = rig().clip("loadMc1");
-    EXPECT_FALSE(bar.glow);
-    // The first wrong press empties the bar; the second finds it empty, so the glow is its only sign.
-    for (int wrongPress = 0; wrongPress < 2; ++wrongPress) {
-        play("!tap zm18_mc.n6\n!wait 100");
-        EXPECT_TRUE(bar.glow);
-        play("wait 1300");
+TEST_F(Quorrel, AWrongPressGlowsRedOnItsKeyAndThePadsBarUntilTheNextTouch) {
+    for (const int gap : {100, 1000, 1300}) {
+        SCOPED_TRACE(gap);
+        resume(quorrelSlot, "zoom18", {17});
+        play("open 17\ntap in4_mc closeBtn\n!tap zm18_mc.n1");
+        const Clip& bar = rig().clip("loadMc1");
+        const Clip& key = rig().clip("zm18_mc.n6");
         EXPECT_FALSE(bar.glow);
+        // The first wrong press empties the bar; the second finds it empty, so the glow is its only sign.
+        play("!tap zm18_mc.n6\n!wait " + std::to_string(gap) + "\n!tap zm18_mc.n6\n!wait 400");
+        EXPECT_TRUE(bar.glow && key.glow);
+        play("wait 5000");
+        EXPECT_TRUE(bar.glow && key.glow) << "while nothing is touched";
+        play("!tap zm18_mc.n1");
+        EXPECT_FALSE(bar.glow || key.glow);
     }
 }
 

@@ -65,6 +65,31 @@ TEST_F(Objects, FlyFromThePointerToTheirSlot) {
     EXPECT_EQ(icon.toStage().apply({}), rig().stage().pointer());
     play("wait 800");
     EXPECT_EQ(icon.toStage().apply({}), rig().clip("mcContent.mcContainer.i3").toStage().apply({}));
+    // Each flight starts whole, however small the last one ended.
+    play("go zoom4\n!tap obj4");
+    EXPECT_EQ(icon.pose.scaleX, 1);
+    EXPECT_EQ(icon.pose.scaleY, 1);
+    play("wait 800");
+    EXPECT_EQ(icon.toStage().apply({}), rig().clip("mcContent.mcContainer.i4").toStage().apply({}));
+}
+
+TEST_F(Objects, ASlotThatIsFilledOrFreedStandsAtItsHome) {
+    resume(quorrelSlot, "main1", {2, 3});
+    // Carried out of the window, an item stays where it left.
+    play(R"(
+        press mcContent.mcContainer.i2
+        hover zoom1
+        leave
+        go zoom5
+        drop 2 zm5_mc
+        go zoom1
+        tap obj1
+        expect strip 3 1)");
+    for (const auto& slot : game().strip.slots()) {
+        if (slot.placed) {
+            EXPECT_EQ(slot.clip->pose.position, slot.home) << slot.clip->name;
+        }
+    }
 }
 
 TEST_F(Objects, ScrollTheStripSoThatTheirSlotIsSeen) {
@@ -100,7 +125,7 @@ TEST_F(Objects, TheDragCueGoesOnceAFirstDropIsMade) {
     EXPECT_FALSE(cueShown(game().gameMc)) << "nor does it come back";
 }
 
-TEST_F(Objects, AnItemLetGoWhereNothingTakesItGlowsRedAsItFliesBack) {
+TEST_F(Objects, AnItemLetGoWhereNothingTakesItGlowsRedUntilTheNextTouch) {
     resume(quorrelSlot, "zoom5", {1, 2});
     const Clip& item = rig().clip("mcContent.mcContainer.i1");
     const Point home = item.pose.position;
@@ -110,7 +135,9 @@ TEST_F(Objects, AnItemLetGoWhereNothingTakesItGlowsRedAsItFliesBack) {
     play("!drag mcContent.mcContainer.i1 -600 0");
     EXPECT_TRUE(item.glow);
     EXPECT_EQ(item.pose.position, home);
-    play("wait 1300");
+    play("wait 5000");
+    EXPECT_TRUE(item.glow) << "until the next touch";
+    play("!tap mcContent.mcContainer.i2");
     EXPECT_FALSE(item.glow);
     // A drop that is taken leaves no glow behind on the item that moves up into the slot.
     play("drop 1 zm5_mc\nexpect store i1_hit 1");
