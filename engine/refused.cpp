@@ -22,16 +22,16 @@ void Refusals::show(Clip& clip) {
 }
 
 void Refusals::touched() {
-    const auto now = std::ranges::partition(glowing_, [this](const Glowing& glowing) {
-        return glowing.touch != stage_.presses();
-    });
-    for (auto old = glowing_.begin(); old != now.begin(); ++old) {
+    // The glows of this touch go last; those before it end, unless this touch refused the same clip again.
+    const auto now = std::stable_partition(
+        glowing_.begin(), glowing_.end(), [this](const Glowing& glowing) { return glowing.touch != stage_.presses(); });
+    for (auto old = glowing_.begin(); old != now; ++old) {
         const auto refused = old->clip.lock();
-        // A clip that this touch refused again keeps its glow.
-        const bool again = std::ranges::any_of(now, [&](const Glowing& glowing) { return glowing.clip.lock() == refused; });
+        const bool again =
+            std::any_of(now, glowing_.end(), [&](const Glowing& glowing) { return glowing.clip.lock() == refused; });
         if (refused && !again && refused->glow == refusedGlow) refused->glow.reset();
     }
-    glowing_.erase(glowing_.begin(), now.begin());
+    glowing_.erase(glowing_.begin(), now);
 }
 
 }  // namespace lk
