@@ -1,5 +1,9 @@
-#include <atomic>
-#include <future>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "tools/baker/commands.hpp"
@@ -31,17 +35,46 @@ Texts gather(const BakeOrder& order, Scene& scene, Drawings& drawings, std::set<
     return texts;
 }
 
+/// Each worker is a process of its own: the lettering and drawing libraries share state between threads that they do
+/// not guard, which crashed a bake now and then. A worker that fails has said why on the error stream.
 std::vector<Json> bakeSideBySide(const Scene& scene, const Texts& texts, const fs::path& folder) {
-    std::vector<Json> baked(scene.sheets.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (auto i = next++; i < baked.size(); i = next++) {
-            baked[i] = bakeSheet(scene.sheets[i], Studio(scene.sheets[i], scene, texts, folder));
+    const std::size_t count = scene.sheets.size();
+    const std::size_t workers = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U), count);
+    const auto resultOf = [&](std::size_t i) { return folder / (".sheet" + std::to_string(i) + ".json"); };
+    std::cout.flush();
+    std::cerr.flush();
+    std::vector<pid_t> children;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        const pid_t child = ::fork();
+        if (child < 0) throw std::runtime_error("cannot start a worker");
+        if (child > 0) {
+            children.push_back(child);
+            continue;
         }
-    };
-    std::vector<std::future<void>> workers(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    for (auto& worker : workers) worker = std::async(std::launch::async, work);
-    for (auto& worker : workers) worker.get();
+        int status = EXIT_SUCCESS;
+        try {
+            for (std::size_t i = worker; i < count; i += workers) {
+                writeFile(resultOf(i),
+                          bakeSheet(scene.sheets[i], Studio(scene.sheets[i], scene, texts, folder)).dump());
+            }
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << '\n';
+            status = EXIT_FAILURE;
+        }
+        std::cerr.flush();
+        ::_exit(status);
+    }
+    bool failed = false;
+    for (const pid_t child : children) {
+        int status = 0;
+        failed = ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || failed;
+    }
+    if (failed) throw std::runtime_error("the bake has failed");
+    std::vector<Json> baked(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        baked[i] = Json::parse(std::ifstream(resultOf(i)));
+        fs::remove(resultOf(i));
+    }
     return baked;
 }
 
