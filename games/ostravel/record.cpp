@@ -57,6 +57,7 @@ GameRecord record() {
         }),
         .usedItems = {{{"puzzlein8"}, {26}}},
         .ratingThresholds = {900, 960, 1020, 1080},
+        .ratingBands = RatingBands::firstInclusive,
         .introWait = 0,
         .itemNameTrigger = ItemNameTrigger::hover,
         .bannerAtPlayStart = false,
