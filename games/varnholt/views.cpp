@@ -138,6 +138,28 @@ Puzzle glassPanel() {
             }};
 }
 
+/// The token board as a solved one is found again: the four pieces home in their square, still free to be moved.
+TokenStep tokensHome() {
+    TokenStep rules = tokenBoard();
+    rules.start.assign(rules.start.size(), rules.empty);
+    rules.order.clear();
+    // In the order in which a pass steps them, as at the start: the red, the gold, the green, the blue.
+    for (const auto& [cell, face] : {std::pair{16, 1}, {22, 2}, {17, 4}, {23, 3}}) {
+        rules.start[cell - 1] = face;
+        rules.order.push_back(cell);
+    }
+    return rules;
+}
+
+/// Dealt from the corners until it is solved, and from the finished square after.
+Puzzle tokenPuzzle() {
+    const Puzzle fresh = tokenStep(tokenBoard());
+    const Puzzle home = tokenStep(tokensHome());
+    return {{}, [fresh, home](const PuzzleTable& table) {
+                (table.game().progress.reached(Mark{"puzzle61"}) ? home : fresh).deal(table);
+            }};
+}
+
 }  // namespace
 
 TokenStep tokenBoard() {
@@ -191,7 +213,7 @@ std::vector<View> views() {
         targetView("zoom15", "main2", {.clip = "puzz15", .takes = item(12), .atEnd = goesOnTo("zoom15", "main3")}),
         aumbry(),
         puzzleView("zoom61", "main2", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom18",
-                                       .puzzle = tokenStep(tokenBoard()), .dealtWhenSolved = true,
+                                       .puzzle = tokenPuzzle(), .dealtWhenSolved = true,
                                        .win = {.delay = 300}, .skipOpensSite = false}),
 
         // The flower chamber
