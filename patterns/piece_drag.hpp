@@ -4,11 +4,18 @@
 
 namespace lk {
 
-/// Pieces `d1`, `d2`, … are dragged onto their holes. A piece whose child `hit` meets its hole's `hit1`, `hit2`, …
-/// is seated: it is hidden and the hole shows it in place (`h1`, `h2`, …, hidden until then). Any other release
-/// sends the piece home.
+/// Pieces are dragged onto their holes. A piece that meets the area where it is dropped is seated: it is hidden and
+/// its hole shows it in place (hidden until then). A release that seats nothing sends the dragged piece home.
 struct PieceDrag {
     int pieces = 0;
+    std::string piecePrefix = "d";  ///< pieces `d1`, `d2`, …
+    std::string holePrefix = "h";   ///< holes `h1`, `h2`, …
+    /// Each piece's area: a clip of its own (`hit1`, `hit2`, …) that the piece's child `hit` must meet; or, if empty,
+    /// its hole's child `hit`, which the whole piece must meet.
+    std::string areaPrefix = "hit";
+    /// A release tries every piece in turn, the first one first, whichever was dragged, and seats the first that fits;
+    /// otherwise only the dragged one.
+    bool releaseTriesEvery = false;
     /// Whatever else must hold for piece N to be seated; always if empty.
     std::function<bool(const PuzzleTable&, int)> seatable;
     /// Whatever else a seated piece changes.

@@ -234,7 +234,7 @@ Puzzle slate() {
         return upright(child(table, "n", one)) && upright(child(table, "n", other));
     };
     const auto seated = [seats](const PuzzleTable& table, int piece) {
-        seats->at.at(piece) = child(table, "d", piece).pose.position;
+        seats->at.at(piece) = child(table, "i", piece).pose.position;
         Clip& hollow = child(table, "h", piece);
         hollow.pose.alpha = 0;
         fade(table.game(), hollow, 1, hollowFill);
@@ -249,14 +249,22 @@ Puzzle slate() {
             dial.handCursor = true;
             // A piece seated before the reset stands over its hollow again, no longer seated.
             if (const auto at = std::exchange(seats->at.at(number), std::nullopt)) {
-                Clip& piece = child(table, "d", number);
+                Clip& piece = child(table, "i", number);
                 piece.pose.position = *at;
                 game.tween(piece, {.x = at->x, .y = at->y});
             }
         }
         table.arm("n", dialStart.size() - 1, turnDial, On::press);
     };
-    return pieceDrag({.pieces = 4, .seatable = seatable, .seated = seated, .alsoDeals = alsoDeals});
+    // Pieces `i1` … `i4` go to the holes' own areas, and a release tries all four: one left over its hole by a
+    // reset is seated by the next release once its dials stand upright.
+    return pieceDrag({.pieces = 4,
+                      .piecePrefix = "i",
+                      .areaPrefix = "",
+                      .releaseTriesEvery = true,
+                      .seatable = seatable,
+                      .seated = seated,
+                      .alsoDeals = alsoDeals});
 }
 
 std::vector<View> views() {
