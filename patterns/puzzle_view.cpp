@@ -22,7 +22,7 @@ void onbtnpuzz(const PuzzleTable& table, const PuzzleRow& row) {
     GameFace& game = table.game();
     if (row.skipOpensSite.value_or(!row.returnsTo.empty())) game.moregameclickfun();
     for (const char* name : {"mcSkip", "skip_btn", "reset_btn"}) game.gameMc[name].visible = false;
-    table.puzzle1Solved();
+    table.puzzle1Solved(row.skip.value_or(row.win));
 }
 
 /// Opens the skip panel.
@@ -192,9 +192,13 @@ void PuzzleTable::move(const Cycle& cycle, const PlaceLists& legs, Scheduler::Ac
 }
 
 void PuzzleTable::puzzle1Solved() const {
+    puzzle1Solved(row_->win);
+}
+
+void PuzzleTable::puzzle1Solved(const Win& handOver) const {
     game_->progress.set(row_->solved, 1);
-    if (row_->returnsTo.empty() || (row_->win.testsLabel && !game_->standsAt(label_))) return;
-    if (row_->win.locksInput) game_->enablefalse();
+    if (row_->returnsTo.empty() || (handOver.testsLabel && !game_->standsAt(label_))) return;
+    if (handOver.locksInput) game_->enablefalse();
     game_->gameMc.gotoAndStop(row_->returnsTo);
 }
 

@@ -31,6 +31,7 @@ struct PuzzleRow {
     Puzzle puzzle;
     bool dealtWhenSolved = false;  ///< can be played again, though without the buttons
     Win win;
+    std::optional<Win> skip;            ///< the skip's hand-over, if not the win's
     std::optional<bool> skipOpensSite;  ///< if not as `returnsTo` says
     ClipAction solvedLook;              ///< what the clip shows, at each arrival, once it is solved
     std::string inertUntil;             ///< dealt, but armed only once this variable is set
@@ -80,7 +81,9 @@ public:
     void move(const Cycle& cycle, const PlaceLists& legs, Scheduler::Action done, Milliseconds pause = 0) const;
 
     /// Stores the win and, if the row says so, goes back to the gate.
+    /// The solved step, handed over as the win is, or as `handOver` says.
     void puzzle1Solved() const;
+    void puzzle1Solved(const Win& handOver) const;
     /// The usual win test: the puzzle is disarmed, and the solved step follows after the row's delay.
     void winIfShowing(const Faces& goal) const;
     void winIf(bool won) const;

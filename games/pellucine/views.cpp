@@ -145,6 +145,7 @@ View tilePanelView() {
                             .puzzle = tilePanelPuzzle(),
                             .dealtWhenSolved = true,
                             .win = {.delay = 100, .locksInput = false},
+                            .skip = Win{},  // locks input while the box opens, which unlocks it at its end
                             .skipOpensSite = false,
                             .inertUntil = "puzzle29"});
     view.arrive = [enter = view.arrive](GameFace& game) {
