@@ -11,15 +11,17 @@ View frameGateView(const std::string& label, std::string parent, const FrameGate
             game.gameMc.gotoAndStop(gate.puzzle);
         }
     };
-    return stagedView(label, std::move(parent),
-                      {gate.clip,
-                       {{.takes = gate.takes},
-                        {.at = 3,
-                         .passedWhen = {{gate.revealed}},
-                         .unlocks = gate.unlocksAtGate,
-                         .offers = atGate,
-                         .variables = {gate.solved}},
-                        {.at = LastFrame{}, .rewards = {gate.reward}}}});
+    const auto stages = [&gate](ClipAction atFrame3) -> std::vector<ClipStage> {
+        return {{.takes = gate.takes},
+                {.at = 3,
+                 .passedWhen = {{gate.revealed}},
+                 .unlocks = gate.unlocksAtGate,
+                 .offers = std::move(atFrame3),
+                 .variables = {gate.solved}},
+                {.at = LastFrame{}, .rewards = gate.rewards}};
+    };
+    if (!gate.roomWaits) return stagedView(label, std::move(parent), {gate.clip, stages(atGate)});
+    return stagedView(label, std::move(parent), {gate.clip, stages(atGate), stages({})});
 }
 
 View labelGateView(const std::string& label, std::string parent, const LabelGate& gate) {

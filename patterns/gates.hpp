@@ -6,7 +6,7 @@
 
 namespace lk {
 
-/// Rests at frame 3, and leads into its puzzle at every arrival until that is solved. Frames 4 on are the reveal.
+/// Rests at frame 3 and leads into its puzzle at every arrival until that is solved; then frames 4 on are the reveal.
 struct FrameGate {
     std::string clip;
     Filling takes;
@@ -14,7 +14,10 @@ struct FrameGate {
     std::string solved;    ///< the puzzle's variable
     std::string revealed;  ///< 1 once the reveal has begun
     bool unlocksAtGate = true;
-    Reward reward;
+    /// The room's copy only waits at frame 3 until the view has begun the reveal, and then stands at its end; else it
+    /// runs the gate as the view does, reveal and all.
+    bool roomWaits = false;
+    std::vector<Reward> rewards;
 };
 
 View frameGateView(const std::string& label, std::string parent, const FrameGate& gate);

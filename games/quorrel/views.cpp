@@ -81,7 +81,7 @@ std::vector<View> views() {
                                     .rewards = {{"obj18", 18, "puzzle18", 2}, {"obj19", fireStick, "puzzle19"}}}),
         frameGateView("zoom24", "main2", {.clip = "zm24_mc", .takes = item(23), .puzzle = "zoom61",
                                           .solved = "puzzle61", .revealed = "puzzle40",
-                                          .reward = {"obj24", 24, "puzzle24"}}),
+                                          .rewards = {{"obj24", 24, "puzzle24"}}}),
         puzzleView("zoom61", "main2", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom24",
                                        .puzzle = freeCellMove(keyStone()), .dealtWhenSolved = true}),
 
@@ -94,7 +94,7 @@ std::vector<View> views() {
         pickUpView("zoom30", "main3", {"obj33", 33, "puzzle33"}),
         frameGateView("zoom16", "main3", {.clip = "zm16_mc", .takes = board({13, 15}, "puzzle38"), .puzzle = "zoom62",
                                           .solved = "puzzle62", .revealed = "puzzle39", .unlocksAtGate = false,
-                                          .reward = {"obj16", 16, "puzzle16"}}),
+                                          .rewards = {{"obj16", 16, "puzzle16"}}}),
         puzzleView("zoom62", "main3", {.clip = "puzz62", .solved = "puzzle62", .returnsTo = "zoom16",
                                        .puzzle = gapSlide(altarTiles()), .dealtWhenSolved = true}),
         lockView("zoom17", "main3", {.clip = "zm17_mc", .counter = "puzzle17",

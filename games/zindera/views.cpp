@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "games/zindera/zindera.hpp"
+#include "patterns/gates.hpp"
 #include "patterns/lock_view.hpp"
 #include "patterns/pairs.hpp"
 #include "patterns/staged_clip.hpp"
@@ -80,38 +81,6 @@ View meltsAgainOnArrival(View seal) {
     return seal;
 }
 
-struct PuzzleBoard {
-    std::string clip;
-    Filling takes;
-    std::string puzzle;    ///< the puzzle view's label
-    std::string solved;    ///< the puzzle's variable
-    std::string revealed;  ///< 1 once the board has played on after the puzzle
-    std::vector<Reward> rewards;
-};
-
-/// A board that rests at frame 3 and, from its own view, leads into its puzzle at every arrival until that is
-/// solved; then frames 4 on reveal its rewards. The room's copy waits at frame 3 until the view has played on.
-View puzzleBoard(const std::string& label, std::string parent, const PuzzleBoard& board) {
-    const auto atGate = [board, label](GameFace& game, Clip& clip) {
-        if (game.progress.reached(Mark{board.solved})) {
-            game.progress.set(board.revealed, 1);
-            clip.gotoAndPlay(4);
-        } else if (game.standsAt(label)) {
-            game.gameMc.gotoAndStop(board.puzzle);
-        }
-    };
-    const auto stages = [&board](ClipAction gate) -> std::vector<ClipStage> {
-        return {{.takes = board.takes},
-                {.at = 3,
-                 .passedWhen = {{board.revealed}},
-                 .unlocks = false,
-                 .offers = std::move(gate),
-                 .variables = {board.solved}},
-                {.at = LastFrame{}, .rewards = board.rewards}};
-    };
-    return stagedView(label, std::move(parent), {board.clip, stages(atGate), stages({})});
-}
-
 }  // namespace
 
 Swap sporeTiles() {
@@ -136,9 +105,10 @@ std::vector<View> views() {
         targetView("zoom5", "main1", {.clip = "zm5_mc", .takes = board({1, 2, 3, 4}, "puzzle5"),
                                       .rewards = {{"obj5", 5, "puzzle5", 2}}}),
         targetView("zoom7", "main1", {.clip = "zm7_mc", .takes = item(6), .rewards = {{"obj7", 7, "puzzle7"}}}),
-        puzzleBoard("zoom17", "main1", {.clip = "zm17_mc", .takes = board({8, 9, 10, 11, 12, 13, 14, 15}, "puzzle17"),
-                                        .puzzle = "zoom61", .solved = "puzzle61", .revealed = "puzzle32",
-                                        .rewards = {{"obj17", 17, "puzzle17", 2}, {"obj16", 16, "puzzle16"}}}),
+        frameGateView("zoom17", "main1", {.clip = "zm17_mc", .takes = board({8, 9, 10, 11, 12, 13, 14, 15}, "puzzle17"),
+                                          .puzzle = "zoom61", .solved = "puzzle61", .revealed = "puzzle32",
+                                          .unlocksAtGate = false, .roomWaits = true,
+                                          .rewards = {{"obj17", 17, "puzzle17", 2}, {"obj16", 16, "puzzle16"}}}),
         puzzleView("zoom61", "main1", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom17",
                                        .puzzle = swapPuzzle(sporeTiles()), .win = {.delay = 500},
                                        .solvedLook = showTheCountedSpores}),
@@ -175,9 +145,9 @@ std::vector<View> views() {
         pickUpView("zoom28", "main3", {"obj28", 28, "puzzle28"}),
         lockView("zoom21", "main3", {.clip = "zm21_mc", .counter = "puzzle20", .clue = "i18_hit", .spends = {book},
                                      .rewards = {{"obj20", 20, "puzzle20", 2}}}),
-        puzzleBoard("zoom29", "main3", {.clip = "zm29_mc", .takes = board({23, 25, 26, 27, 28}, "puzzle29"),
-                                        .puzzle = "zoom62", .solved = "puzzle62", .revealed = "puzzle33",
-                                        .rewards = {{"obj29", 29, "puzzle29", 2}}}),
+        frameGateView("zoom29", "main3", {.clip = "zm29_mc", .takes = board({23, 25, 26, 27, 28}, "puzzle29"),
+                                          .puzzle = "zoom62", .solved = "puzzle62", .revealed = "puzzle33",
+                                          .unlocksAtGate = false, .roomWaits = true, .rewards = {{"obj29", 29, "puzzle29", 2}}}),
         puzzleView("zoom62", "main3", {.clip = "puzz62", .solved = "puzzle62", .returnsTo = "zoom29",
                                        .puzzle = pairsPuzzle({.pairs = 10}),
                                        .win = {.locksInput = false, .testsLabel = false},
