@@ -1,5 +1,9 @@
 #include "runtime/scheduler.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace lk {
 
 Scheduler::TimerId Scheduler::after(Milliseconds delay, Action action) {
@@ -17,23 +21,40 @@ void Scheduler::cancel(TimerId id) {
 }
 
 void Scheduler::tween(Node& node, const Tween& tween, Action done) {
-    for (auto& earlier : tweens_) {
-        if (earlier.node.get() != &node) continue;
-        for (const auto value : {&Tween::x, &Tween::y, &Tween::scale, &Tween::rotation, &Tween::alpha}) {
-            if (tween.*value) (earlier.goal.*value).reset();
+    constexpr std::array values{&Tween::x, &Tween::y, &Tween::scale, &Tween::rotation, &Tween::alpha};
+    std::vector<Action> handedOn;
+    for (auto earlier = tweens_.begin(); earlier != tweens_.end();) {
+        if (earlier->node.get() != &node) {
+            ++earlier;
+            continue;
         }
+        for (const auto value : values) {
+            if (tween.*value) (earlier->goal.*value).reset();
+        }
+        if (std::ranges::any_of(values, [&](const auto value) { return (earlier->goal.*value).has_value(); })) {
+            ++earlier;
+            continue;
+        }
+        cancel(earlier->end);
+        std::ranges::move(earlier->done, std::back_inserter(handedOn));
+        earlier = tweens_.erase(earlier);
     }
-    const auto motion = tweens_.insert(tweens_.end(), {node.shared_from_this(), tween, node.pose, now_});
-    after(tween.duration, [this, motion, done = std::move(done)] {
+    if (done) handedOn.push_back(std::move(done));
+    const auto motion =
+        tweens_.insert(tweens_.end(), {node.shared_from_this(), tween, node.pose, now_, 0, std::move(handedOn)});
+    motion->end = after(tween.duration, [this, motion] {
         moveTweens();
         const auto alive = motion->node;
+        const std::vector<Action> done = std::move(motion->done);
         tweens_.erase(motion);
-        if (done) done();
+        for (const auto& each : done) {
+            if (each) each();
+        }
     });
 }
 
 void Scheduler::moveTweens() {
-    for (const auto& [node, goal, from, start] : tweens_) {
+    for (const auto& [node, goal, from, start, end, done] : tweens_) {
         const double t = now_ >= start + goal.duration ? 1 : eased(goal.ease, (now_ - start) / goal.duration);
         Pose& pose = node->pose;
         if (goal.x) pose.position.x = std::lerp(from.position.x, *goal.x, t);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <vector>
 
 #include "runtime/clip.hpp"
 
@@ -31,7 +32,8 @@ public:
     TimerId after(Milliseconds delay, Action action);
     TimerId every(Milliseconds interval, Action action);
     void cancel(TimerId id);
-    /// Takes over whatever values of the node an earlier tween still moves.
+    /// Takes over whatever values of the node an earlier tween still moves. An earlier tween left with nothing to move
+    /// ends there, and hands its `done` on to this one, which runs it at its own end, before its own.
     void tween(Node& node, const Tween& tween, Action done = {});
 
     std::optional<Milliseconds> nextDue() const;
@@ -55,6 +57,8 @@ private:
         Tween goal;
         Pose from;
         Milliseconds start;
+        TimerId end = 0;
+        std::vector<Action> done;  ///< its own last, after those handed on to it
     };
 
     const Milliseconds& now_;

@@ -94,5 +94,17 @@ TEST_F(Scheduling, ALaterTweenTakesOverOnlyTheValuesThatItNames) {
     EXPECT_EQ(noted(), (Lines{"second", "first"}));
 }
 
+TEST_F(Scheduling, ATweenLeftWithNothingToMoveHandsItsEndToTheOneThatReplacedIt) {
+    scheduler.tween(root, {.duration = 100, .rotation = 90}, note("first"));
+    wait(50);
+    scheduler.tween(root, {.duration = 100, .rotation = 180}, note("second"));
+    wait(60);
+    EXPECT_EQ(noted(), Lines{}) << "nothing at the first one's old end";
+    wait(50);
+    EXPECT_EQ(root.pose.rotation, 180);
+    EXPECT_EQ(noted(), (Lines{"first", "second"}));
+    EXPECT_FALSE(scheduler.tweening());
+}
+
 }  // namespace
 }  // namespace lk
