@@ -43,24 +43,34 @@ void Drops::hideCuesOnceUsed() {
 }
 
 void Drops::arm() {
-    for (auto& slot : game_.strip.slots()) {
-        slot.clip->arm(On::press, "downFun", [this, &slot](const Event&) { downFun(slot); });
+    // By place, not by reference: the strip's slots are made anew at each play.
+    for (std::size_t index = 0; index < game_.strip.slots().size(); ++index) {
+        game_.strip.slots()[index].clip->arm(On::press, "downFun", [this, index](const Event&) { downFun(index); });
     }
     game_.module.stageListeners().add(On::leave, "upFun1", [this](const Event&) { upFun1(); });
     game_.module.stageListeners().add(On::release, "upFun", [this](const Event&) { upFun(); });
 }
 
 void Drops::disarm() {
-    if (std::exchange(globalMc, nullptr) != nullptr) game_.module.stage().stopDrag();
+    if (const Strip::Slot* slot = letGo()) {
+        game_.module.stage().stopDrag();
+        slot->sendHome();
+    }
     for (const auto& slot : game_.strip.slots()) slot.clip->off(On::press, "downFun");
     game_.module.stageListeners().remove(On::leave, "upFun1");
     game_.module.stageListeners().remove(On::release, "upFun");
 }
 
-void Drops::downFun(Strip::Slot& slot) {
-    if (globalMc != nullptr) return;
+Strip::Slot* Drops::letGo() {
+    const auto index = std::exchange(globalMc, std::nullopt);
+    return index && *index < game_.strip.slots().size() ? &game_.strip.slots()[*index] : nullptr;
+}
+
+void Drops::downFun(std::size_t index) {
+    if (globalMc) return;
+    Strip::Slot& slot = game_.strip.slots().at(index);
     game_.playScreen.showItemName(game_.strip.nameOf(slot));
-    globalMc = &slot;
+    globalMc = index;
     slot.clip->raise();
 
     const auto closeUp = game_.record.closeUps.find(slot.kind());
@@ -73,7 +83,7 @@ void Drops::downFun(Strip::Slot& slot) {
 }
 
 void Drops::upFun() {
-    Strip::Slot* slot = std::exchange(globalMc, nullptr);
+    Strip::Slot* slot = letGo();
     if (slot == nullptr) return;
     game_.playScreen.showItemName("");
     game_.module.stage().stopDrag();
@@ -92,7 +102,7 @@ void Drops::upFun() {
 }
 
 void Drops::upFun1() {
-    const Strip::Slot* slot = std::exchange(globalMc, nullptr);
+    const Strip::Slot* slot = letGo();
     if (slot == nullptr) return;
     game_.module.stage().stopDrag();
     keepInReach(*slot);

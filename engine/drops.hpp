@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/strip.hpp"
 
 namespace lk {
@@ -16,7 +18,7 @@ public:
 
 private:
     /// The press on a slot.
-    void downFun(Strip::Slot& slot);
+    void downFun(std::size_t index);
     /// The release, anywhere.
     void upFun();
     /// The pointer leaves the stage.
@@ -27,8 +29,11 @@ private:
     /// Plays the target, as the rule says.
     void act(const DropRule& rule, const ClipPtr& target);
 
+    /// The pressed slot, which is then let go of; null if none is pressed.
+    Strip::Slot* letGo();
+
     gamecontainer& game_;
-    Strip::Slot* globalMc = nullptr;  ///< the pressed slot, from the press to the release
+    std::optional<std::size_t> globalMc;  ///< the pressed slot's place in the strip, from the press to the release
 };
 
 }  // namespace lk

@@ -26,7 +26,7 @@ void Strip::hideinventary() {
         clip.childrenTakePointer = false;
         slot.free();
         game_.progress.savePresent() ? readRecord(index) : writeRecord(index);
-        armItemName(slot);
+        armItemName(index);
     }
 }
 
@@ -53,12 +53,15 @@ void Strip::restore() {
     for (std::size_t index = 0; index < slots_.size(); ++index) writeRecord(index);
 }
 
-void Strip::armItemName(const Slot& slot) {
+void Strip::armItemName(std::size_t index) {
+    // By place, not by reference: the slots are made anew at each play.
     const bool hover = game_.record.itemNameTrigger == ItemNameTrigger::hover;
-    slot.clip->on(hover ? On::over : On::press, hover ? "mouseOver" : "mouseOver1",
-                  [this, &slot](const Event&) { game_.playScreen.showItemName(nameOf(slot)); });
-    slot.clip->on(hover ? On::out : On::release, hover ? "mouseOut" : "mouseOut1", [this, &slot](const Event&) {
+    Clip& clip = *slots_[index].clip;
+    clip.on(hover ? On::over : On::press, hover ? "mouseOver" : "mouseOver1",
+            [this, index](const Event&) { game_.playScreen.showItemName(nameOf(slots_.at(index))); });
+    clip.on(hover ? On::out : On::release, hover ? "mouseOut" : "mouseOut1", [this, index](const Event&) {
         // A press that opens a close-up hides its slot from under the pointer; the name stays until the release.
+        const Slot& slot = slots_.at(index);
         if (slot.clip->visible || !slot.placed) game_.playScreen.showItemName("");
     });
 }

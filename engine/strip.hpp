@@ -64,7 +64,7 @@ private:
     void restore();
     void writeRecord(std::size_t index);
     void readRecord(std::size_t index);
-    void armItemName(const Slot& slot);
+    void armItemName(std::size_t index);
     /// Scrolls to a position from 0 to 1.
     void update(double position);
     Clip& mcContainer() const;

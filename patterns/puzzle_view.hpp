@@ -99,4 +99,7 @@ private:
     int deal_;  ///< the deal that this table was made in
 };
 
+/// Puts a place where it belongs, and stops whatever tween still moves it.
+void putHome(GameFace& game, Clip& place, Point home);
+
 }  // namespace lk
