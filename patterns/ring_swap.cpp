@@ -1,95 +1,39 @@
 #include "patterns/ring_swap.hpp"
 
+#include "patterns/exchange.hpp"
+
 namespace lk {
 namespace {
 
 constexpr Milliseconds legTime = 200;
 constexpr Milliseconds settleTime = 200;  // crossed over side by side, before they exchange faces
-constexpr Milliseconds restTime = 100;    // before the next tap counts
 
-/// The tiles picked in one deal of the puzzle. Every step that it leaves for later is the deal's own, so a reset or
-/// the next arrival drops it.
-class Pick : public std::enable_shared_from_this<Pick> {
-public:
-    explicit Pick(RingSwap rules) : rules_(std::move(rules)) {}
-
-    void tapped(const PuzzleTable& table, int place) {
-        if (busy_) return;
-        table.cell(place).glow = Glow{};
-        if (first_ == 0) {
-            first_ = place;
-            return;
-        }
-        busy_ = true;
-        table.game().enablefalse();
-        const int apart = place == first_ ? 0 : rules_.apart(first_, place);
-        if (apart == 1) {
-            table.move(
-                {first_, place}, [self = shared_from_this(), table] { self->rest(table); }, settleTime);
-        } else if (apart == 2) {
-            byWaypoint(table, place);
-        } else {
-            refuse(table);
-        }
-    }
-
-private:
-    /// Both tiles go to the waypoint together, then each on to the other's place.
-    void byWaypoint(const PuzzleTable& table, int second) {
-        Clip& one = table.cell(first_);
-        Clip& other = table.cell(second);
-        const Point oneHome = one.pose.position;
-        const Point otherHome = other.pose.position;
-        const Point meeting = table.clip()[rules_.waypoint(first_, second)].pose.position;
-        one.raise();
-        other.raise();
-        for (Clip* tile : {&one, &other})
-            table.game().tween(*tile, {.duration = legTime, .x = meeting.x, .y = meeting.y});
-        table.after(legTime, [table, one = one.shared(), other = other.shared(), oneHome, otherHome] {
-            table.game().tween(*one, {.duration = legTime, .x = otherHome.x, .y = otherHome.y});
-            table.game().tween(*other, {.duration = legTime, .x = oneHome.x, .y = oneHome.y});
-        });
-        table.after(2 * legTime, [self = shared_from_this(), table, second, oneHome, otherHome] {
-            Clip& first = table.cell(self->first_);
-            Clip& last = table.cell(second);
-            for (auto [tile, home] : {std::pair{&first, oneHome}, std::pair{&last, otherHome}}) {
-                tile->pose.position = home;
-                table.game().tween(*tile, {.x = home.x, .y = home.y});
-            }
-            const int face = first.frame();
-            first.gotoAndStop(last.frame());
-            last.gotoAndStop(face);
-            table.clearGlow();
-            table.game().enabletrue();
-            self->rest(table);
-        });
-    }
-
-    void refuse(const PuzzleTable& table) {
-        table.clearGlow();
-        table.after(restTime, [self = shared_from_this(), table] {
-            self->letGo();
-            table.game().enabletrue();
-        });
-    }
-
-    /// A short rest after a swap, then the win test.
-    void rest(const PuzzleTable& table) {
-        table.after(restTime, [self = shared_from_this(), table] {
-            self->letGo();
-            table.winIfShowing(self->rules_.goal);
-        });
-    }
-
-    void letGo() {
-        first_ = 0;
-        busy_ = false;
-    }
-
-    RingSwap rules_;
-    int first_ = 0;
-    bool busy_ = false;
-};
+/// Both tiles go to the waypoint together, then each on to the other's place.
+void byWaypoint(const PuzzleTable& table, const std::string& waypoint, int first, int second,
+                const Scheduler::Action& done) {
+    Clip& one = table.cell(first);
+    Clip& other = table.cell(second);
+    const Point oneHome = one.pose.position;
+    const Point otherHome = other.pose.position;
+    const Point meeting = table.clip()[waypoint].pose.position;
+    one.raise();
+    other.raise();
+    for (Clip* tile : {&one, &other}) table.game().tween(*tile, {.duration = legTime, .x = meeting.x, .y = meeting.y});
+    table.after(legTime, [table, one = one.shared(), other = other.shared(), oneHome, otherHome] {
+        table.game().tween(*one, {.duration = legTime, .x = otherHome.x, .y = otherHome.y});
+        table.game().tween(*other, {.duration = legTime, .x = oneHome.x, .y = oneHome.y});
+    });
+    table.after(2 * legTime, [table, first, second, oneHome, otherHome, done] {
+        Clip& firstTile = table.cell(first);
+        Clip& lastTile = table.cell(second);
+        for (auto [tile, home] : {std::pair{&firstTile, oneHome}, std::pair{&lastTile, otherHome}})
+            putHome(table.game(), *tile, home);
+        const int face = firstTile.frame();
+        firstTile.gotoAndStop(lastTile.frame());
+        lastTile.gotoAndStop(face);
+        done();
+    });
+}
 
 }  // namespace
 
@@ -107,12 +51,14 @@ const std::string& RingSwap::waypoint(int first, int second) const {
 }
 
 Puzzle ringSwap(const RingSwap& rules) {
-    return {rules.start, [rules](const PuzzleTable& dealt) {
-                dealt.arm("i", rules.start.size(),
-                          [pick = std::make_shared<Pick>(rules)](const PuzzleTable& table, int place) {
-                              pick->tapped(table, place);
-                          });
-            }};
+    const auto move = [rules](const PuzzleTable& table, int first, int second, const Scheduler::Action& done) {
+        if (rules.apart(first, second) == 1) return table.move({first, second}, done, settleTime);
+        byWaypoint(table, rules.waypoint(first, second), first, second, done);
+    };
+    return exchangePuzzle({.start = rules.start,
+                           .allowed = [rules](int first, int second) { return rules.apart(first, second) <= 2; },
+                           .move = move,
+                           .won = [goal = rules.goal](const Faces& faces) { return faces == goal; }});
 }
 
 }  // namespace lk

@@ -3,6 +3,7 @@
 
 #include "games/ydrossel/ydrossel.hpp"
 #include "patterns/close_ups.hpp"
+#include "patterns/exchange.hpp"
 #include "patterns/gates.hpp"
 #include "patterns/lock_view.hpp"
 #include "patterns/pad_view.hpp"
@@ -112,7 +113,6 @@ View withBar(View view) {
 constexpr int hub = 10;
 constexpr int freeCell = 9;
 constexpr Milliseconds starSettle = 200;  // the beads rest before they exchange faces
-constexpr Milliseconds starRest = 100;    // before the next tap counts
 /// Each face's value, from face 1; a free cell counts nothing.
 constexpr std::array<int, 10> beadValue{0, 9, 8, 6, 7, 3, 4, 10, 5, 0};
 
@@ -121,59 +121,6 @@ bool starSolved(const Faces& faces) {
     const auto v = [&faces](int cell) { return beadValue.at(faces.at(cell - 1)); };
     return v(2) + v(3) == 17 && v(5) + v(4) == 13 && v(7) - v(6) == 1 && v(9) + v(8) == 15;
 }
-
-/// The selection in one deal of the star.
-class StarHand : public std::enable_shared_from_this<StarHand> {
-public:
-    void tapped(const PuzzleTable& table, int place) {
-        if (busy_) return;
-        GameFace& game = table.game();
-        const bool free = table.cell(place).frame() == freeCell;
-        if (selected_ == 0) {
-            if (free) return;
-            selected_ = place;
-            table.cell(place).glow = Glow{};
-            return;
-        }
-        if (!free) {
-            selected_ = 0;
-            table.clearGlow();
-            game.unlockContainer();
-            return;
-        }
-        busy_ = true;
-        game.lockContainer();
-        if (selected_ != hub && place != hub) return refuse(table);
-        table.cell(place).glow = Glow{};
-        table.move(
-            {selected_, place},
-            [self = shared_from_this(), table] {
-                table.game().unlockContainer();
-                table.after(starRest, [self, table] {
-                    self->letGo();
-                    table.winIf(starSolved(table.faces()));
-                });
-            },
-            starSettle);
-    }
-
-private:
-    void refuse(const PuzzleTable& table) {
-        table.clearGlow();
-        table.after(starRest, [self = shared_from_this(), table] {
-            self->letGo();
-            table.game().unlockContainer();
-        });
-    }
-
-    void letGo() {
-        selected_ = 0;
-        busy_ = false;
-    }
-
-    int selected_ = 0;
-    bool busy_ = false;
-};
 
 // The slate: a press turns a dial a step; a hollow takes its piece only while both its dials stand upright.
 constexpr double dialStep = 45;
@@ -219,12 +166,16 @@ struct Seats {
 }  // namespace
 
 Puzzle star() {
-    return {{9, 8, 7, 6, 5, 4, 3, 9, 2, 1}, [](const PuzzleTable& dealt) {
-                dealt.arm("i", std::size_t(hub),
-                          [hand = std::make_shared<StarHand>()](const PuzzleTable& table, int place) {
-                              hand->tapped(table, place);
-                          });
-            }};
+    const auto free = [](const PuzzleTable& table, int place) { return table.cell(place).frame() == freeCell; };
+    return exchangePuzzle({.start = {9, 8, 7, 6, 5, 4, 3, 9, 2, 1},
+                           .choosable = [free](const PuzzleTable& table, int place) { return !free(table, place); },
+                           .dropsChoice = [free](const PuzzleTable& table, int place) { return !free(table, place); },
+                           .allowed = [](int first, int second) { return first == hub || second == hub; },
+                           .move =
+                               [](const PuzzleTable& table, int first, int second, const Scheduler::Action& done) {
+                                   table.move({first, second}, done, starSettle);
+                               },
+                           .won = starSolved});
 }
 
 Puzzle slate() {
