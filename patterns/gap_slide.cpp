@@ -14,7 +14,8 @@ Puzzle gapSlide(const GapSlide& rules) {
         const auto move = rules.moveOf(table.faces(), tile);
         if (!move) return;
         table.cell(tile).glow = Glow{};
-        table.move(*move, [table, goal = rules.goal] { table.winIfShowing(goal); });
+        const Scheduler::Action done = [table, goal = rules.goal] { table.winIfShowing(goal); };
+        rules.motion ? rules.motion(table, *move, done) : table.move(*move, done);
     };
     return {rules.start,
             [tiles = rules.start.size(), tapped](const PuzzleTable& table) { table.arm("i", tiles, tapped); }};

@@ -141,15 +141,9 @@ View clockView() {
 }
 
 Puzzle wheelPuzzle() {
-    const GapSlide rules = wheel();
-    const auto tapped = [rules](const PuzzleTable& table, int tile) {
-        const auto move = rules.moveOf(table.faces(), tile);
-        if (!move) return;
-        table.cell(tile).glow = Glow{};
-        slide(table, *move, [table, goal = rules.goal] { table.winIfShowing(goal); });
-    };
-    return {rules.start,
-            [tapped, tiles = rules.start.size()](const PuzzleTable& table) { table.arm("i", tiles, tapped); }};
+    GapSlide rules = wheel();
+    rules.motion = slide;
+    return gapSlide(rules);
 }
 
 /// Once whole, the wheel is shown whole.
