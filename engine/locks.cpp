@@ -11,6 +11,7 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
 
 constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
 constexpr Milliseconds rattleStep = 60;
+constexpr double asleep = .45;  // the opacity of dials and button that wait for their clue
 
 /// A lock that refuses its button shakes it, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {
@@ -26,8 +27,11 @@ void rattle(Scheduler& scheduler, Clip& button) {
 
 void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
     clip.stop();
+    // A lock that waits for its clue looks asleep, and is awake at the first arrival after the clue is read.
+    const double look = lock.clue.empty() || game_.progress[lock.clue] != 0 ? 1 : asleep;
     for (Clip* dial : dialsOf(clip, lock)) {
         dial->stop();
+        dial->pose.alpha = look;
         dial->arm(On::tap, "clk_fun", [this, lock, hasButton = button != nullptr](const Event& event) {
             clk_fun(*event.current);
             if (!hasButton) checkfun_open(*event.current->parent(), lock, nullptr);
@@ -35,6 +39,7 @@ void Locks::openLock(Clip& clip, const CombinationLock& lock, Clip* button) {
     }
     if (button == nullptr) return;
     button->stop();
+    button->pose.alpha = look;
     button->arm(On::tap, "checkfun_open", [this, lock, held = std::weak_ptr(clip.shared())](const Event& event) {
         if (const auto dials = held.lock()) checkfun_open(*dials, lock, event.current);
     });

@@ -4,6 +4,7 @@ namespace lk {
 namespace {
 
 constexpr Milliseconds keyLitFor = 100;
+constexpr double asleep = .45;  // the opacity of keys that wait for their clue
 constexpr const char* keyHandler = "listenfun";
 
 /// One go at a pad. It lasts as long as the keys do, so leaving the view ends it.
@@ -63,6 +64,8 @@ ClipStage padStage(Frame at, const Pad& pad) {
         int number = 0;
         for (Clip* key : clip.series(pad.keyPrefix, pad.keys)) {
             key->gotoAndStop(1);
+            // Asleep until the clue is read, and awake at the first arrival after.
+            key->pose.alpha = armed ? 1 : asleep;
             ++number;
             if (!armed) continue;
             key->arm(On::press, keyHandler,

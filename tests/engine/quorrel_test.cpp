@@ -41,6 +41,14 @@ TEST_F(Quorrel, AWrongPressGlowsRedOnItsKeyAndThePadsBarUntilTheNextTouch) {
     }
 }
 
+TEST_F(Quorrel, ThePadLooksAsleepUntilTheTabletIsReadAndAwakeFromThen) {
+    resume(quorrelSlot, "zoom18", {17});
+    const auto keys = [this] { return rig().clip("zm18_mc").series("n", 9); };
+    for (const Clip* key : keys()) EXPECT_LT(key->pose.alpha, .5);
+    play("open 17\ntap in4_mc closeBtn\nexpect label zoom18");
+    for (const Clip* key : keys()) EXPECT_EQ(key->pose.alpha, 1);
+}
+
 TEST_F(Quorrel, ThePadIsDeadUntilTheTabletIsReadAndForgivesNoSlip) {
     resume(quorrelSlot, "zoom18", {17});
     play(R"(
