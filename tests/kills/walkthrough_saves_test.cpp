@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/games/every_game.hpp"
 #include "tests/platform/whole_files.hpp"
 #include "tools/playtest/finisher.hpp"
 #include "tools/playtest/script.hpp"
