@@ -11,7 +11,7 @@ std::vector<Clip*> dialsOf(const Clip& clip, const CombinationLock& lock) {
 
 constexpr std::array rattleTurns{9.0, -8.0, 6.0, -4.0, 0.0};  // degrees, one after another
 constexpr Milliseconds rattleStep = 60;
-constexpr double asleep = .45;  // the opacity of dials and button that wait for their clue
+constexpr double asleep = .3;  // the opacity of dials and button that wait for their clue
 
 /// A lock that refuses its button shakes it, whatever kept it shut.
 void rattle(Scheduler& scheduler, Clip& button) {

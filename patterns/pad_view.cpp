@@ -4,7 +4,7 @@ namespace lk {
 namespace {
 
 constexpr Milliseconds keyLitFor = 100;
-constexpr double asleep = .45;  // the opacity of keys that wait for their clue
+constexpr double asleep = .3;  // the opacity of keys that wait for their clue
 constexpr const char* keyHandler = "listenfun";
 
 /// One go at a pad. It lasts as long as the keys do, so leaving the view ends it.
