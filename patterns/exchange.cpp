@@ -24,7 +24,10 @@ private:
     void tapped(const PuzzleTable& table, int place) {
         if (busy_) return;
         if (first_ == 0) {
-            if (rules_.choosable && !rules_.choosable(table, place)) return;
+            if (rules_.choosable && !rules_.choosable(table, place)) {
+                if (rules_.glowsUnchosen) table.cell(place).glow = Glow{};
+                return;
+            }
             first_ = place;
             table.cell(place).glow = Glow{};
             return;

@@ -11,6 +11,7 @@ struct Exchange {
     Faces start;
     /// Whether the place may be chosen first; any place if empty.
     std::function<bool(const PuzzleTable&, int place)> choosable;
+    bool glowsUnchosen = false;  ///< a place tapped first that may not be chosen glows anyway, till the next let-go
     /// Whether a second tap on this place lets the choice go, with no move and no refusal; never if empty.
     std::function<bool(const PuzzleTable&, int place)> dropsChoice;
     /// Whether the two may exchange; a place never exchanges with itself.

@@ -4,7 +4,8 @@
 
 namespace lk {
 
-/// A piece is tapped, then a free cell next to it. The key piece has to reach its cell, or the whole board its goal.
+/// A piece is tapped, then a free cell next to it (an exchange of faces with the free cell). The key piece has to reach
+/// its cell, or the whole board its goal.
 struct FreeCellMove {
     Faces start;
     PlaceLists neighbours;

@@ -213,7 +213,8 @@ std::vector<View> views() {
                                           .puzzle = "zoom61", .solved = "puzzle61", .replayFrom = "a2",
                                           .reward = {"obj21", 21, "puzzle24"}}),
         puzzleView("zoom61", "main4", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom24",
-                                       .puzzle = freeCellMove(shuntingYard()), .dealtWhenSolved = true}),
+                                       .puzzle = freeCellMove(shuntingYard()), .dealtWhenSolved = true,
+                                       .win = {.delay = 500}}),
         lockView("zoom27", "main4", {.clip = "puzz27", .counter = "puzzle27", .clue = "door4",
                                      .spends = {19, 21, 22}, .rewards = {{"obj23", 23, "puzzle27", 2}}}),
 

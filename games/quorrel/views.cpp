@@ -83,7 +83,8 @@ std::vector<View> views() {
                                           .solved = "puzzle61", .revealed = "puzzle40",
                                           .rewards = {{"obj24", 24, "puzzle24"}}}),
         puzzleView("zoom61", "main2", {.clip = "puzz61", .solved = "puzzle61", .returnsTo = "zoom24",
-                                       .puzzle = freeCellMove(keyStone()), .dealtWhenSolved = true}),
+                                       .puzzle = freeCellMove(keyStone()), .dealtWhenSolved = true,
+                                       .win = {.delay = 500}}),
 
         // The tomb gallery
         plainView("main3"),
