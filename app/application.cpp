@@ -8,7 +8,7 @@ Application::Application(const Services& services, const std::vector<ListedGame>
         throw std::runtime_error("Host.zip holds " + game + ", not the hub");
     }
     for (const auto& game : games) {
-        catalogue_["Game" + std::to_string(game.slot)] = {
+        catalogue_[moduleOfDoor(game.slot)] = {
             game.name, [game](Module& module) {
                 return std::make_unique<gamecontainer>(module, assemble({game.record(), game.views()}));
             }};

@@ -26,7 +26,7 @@ void Hub::armList(Clip& clip) {
 }
 
 void Hub::loader(Clip& clip, int slot) {
-    myLoader = std::make_unique<Loader>(host_, games_, "Game" + std::to_string(slot),
+    myLoader = std::make_unique<Loader>(host_, games_, moduleOfDoor(slot),
                                         [&clip](Clip& moduleRoot) { loading(clip, moduleRoot); });
     clip.gotoAndStop(slotLabel(slot));
 }

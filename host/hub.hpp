@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "runtime/loader.hpp"
 
 namespace lk {
+
+/// The module that a door of the hub loads: "Game1" for the first.
+inline std::string moduleOfDoor(int slot) {
+    return "Game" + std::to_string(slot);
+}
 
 /// The list of ten games, and the one that is loaded.
 class Hub {
